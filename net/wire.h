@@ -1,0 +1,154 @@
+#pragma once
+// Message declarations. Each message is a struct that names its fields once:
+//
+//   struct MsgCharacterStep {
+//     static constexpr uint8_t kId = 43;
+//     int16_t CharIndex{}; uint8_t X{}, Y{};
+//     template <class V> void Visit(V& v) { v(CharIndex); v(X); v(Y); }
+//   };
+//
+// The same Visit reads the message (WireReader), writes it (WireWriter), so the client,
+// the demo server and the tests all share one layout. Field types pick the primitive:
+// uint8_t Byte, bool Boolean, int16_t Integer, int32_t Long, float Single,
+// std::string ASCIIString (UTF-8 inside, Windows-1252 on the wire).
+// A multiplexed family adds `static constexpr uint8_t kSub` written right after the id.
+#include <concepts>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "net/byte_queue.h"
+
+namespace kal {
+
+// A message whose values cannot be accepted (a count or an index out of range).
+class BadMessage : public std::runtime_error {
+ public:
+  explicit BadMessage(const std::string& what, int32_t code = 9)
+      : std::runtime_error(what), code_(code) {}
+  int32_t Code() const { return code_; }
+
+ private:
+  int32_t code_;
+};
+
+class WireReader {
+ public:
+  static constexpr bool kReading = true;
+  WireReader(const uint8_t* data, size_t size) : data_(data), size_(size) {}
+
+  void operator()(uint8_t& v) { v = Take(1)[0]; }
+  void operator()(bool& v) { v = Take(1)[0] == 1; }
+  void operator()(int16_t& v) { v = static_cast<int16_t>(Little(Take(2), 2)); }
+  void operator()(int32_t& v) { v = static_cast<int32_t>(Little(Take(4), 4)); }
+  void operator()(float& v);
+  void operator()(std::string& v);
+  // n raw Windows-1252 bytes without a prefix.
+  void Fixed(std::string& v, size_t n);
+
+  // A counted group: `count` read before as a field; its range is checked here.
+  template <class T>
+  void Resize(std::vector<T>& items, int64_t count, int64_t maxCount) {
+    if (count < 0 || count > maxCount) throw BadMessage("Cantidad fuera de rango");
+    items.resize(static_cast<size_t>(count));
+  }
+
+  size_t Position() const { return pos_; }
+  size_t Remaining() const { return size_ - pos_; }
+
+ private:
+  const uint8_t* Take(size_t n) {
+    if (size_ - pos_ < n) throw NotEnoughData();
+    const uint8_t* p = data_ + pos_;
+    pos_ += n;
+    return p;
+  }
+  static uint32_t Little(const uint8_t* p, int n) {
+    uint32_t v = 0;
+    for (int i = n - 1; i >= 0; --i) v = (v << 8) | p[i];
+    return v;
+  }
+
+  const uint8_t* data_;
+  size_t size_;
+  size_t pos_ = 0;
+};
+
+class WireWriter {
+ public:
+  static constexpr bool kReading = false;
+
+  void operator()(uint8_t& v) { bytes_.push_back(v); }
+  void operator()(bool& v) { bytes_.push_back(v ? 1 : 0); }
+  void operator()(int16_t& v) { PutLittle(static_cast<uint16_t>(v), 2); }
+  void operator()(int32_t& v) { PutLittle(static_cast<uint32_t>(v), 4); }
+  void operator()(float& v);
+  void operator()(std::string& v);
+  void Fixed(std::string& v, size_t n);
+
+  template <class T>
+  void Resize(std::vector<T>& items, int64_t count, int64_t /*maxCount*/) {
+    items.resize(static_cast<size_t>(count < 0 ? 0 : count));
+  }
+
+  const std::vector<uint8_t>& Bytes() const { return bytes_; }
+
+ private:
+  void PutLittle(uint32_t v, int n) {
+    for (int i = 0; i < n; ++i) bytes_.push_back(static_cast<uint8_t>(v >> (8 * i)));
+  }
+  std::vector<uint8_t> bytes_;
+};
+
+template <class M>
+concept HasSubId = requires { M::kSub; };
+
+// The id (and sub-id) followed by the fields.
+template <class M>
+std::vector<uint8_t> EncodeMessage(M message) {
+  WireWriter w;
+  uint8_t id = M::kId;
+  w(id);
+  if constexpr (HasSubId<M>) {
+    uint8_t sub = M::kSub;
+    w(sub);
+  }
+  message.Visit(w);
+  return w.Bytes();
+}
+
+// Reads a whole message (id included) from the front of `data`. Throws NotEnoughData
+// when it is incomplete and BadMessage when a value is unacceptable.
+template <class M>
+M DecodeMessage(WireReader& r) {
+  M message{};
+  uint8_t id = 0;
+  r(id);
+  if (id != M::kId) throw BadMessage("Identificador inesperado");
+  if constexpr (HasSubId<M>) {
+    uint8_t sub = 0;
+    r(sub);
+    if (sub != M::kSub) throw BadMessage("Subidentificador inesperado");
+  }
+  message.Visit(r);
+  return message;
+}
+
+// Parses the message at the head of the queue and removes exactly its bytes. Nothing is
+// removed when it is incomplete; a bad message is removed up to where it went wrong, so
+// dispatch can move on.
+template <class M>
+M ReadMessage(clsByteQueue& queue) {
+  WireReader r(queue.Data(), static_cast<size_t>(queue.Length()));
+  try {
+    M message = DecodeMessage<M>(r);
+    queue.Consume(static_cast<int32_t>(r.Position()));
+    return message;
+  } catch (const BadMessage&) {
+    queue.Consume(static_cast<int32_t>(r.Position() > 0 ? r.Position() : 1));
+    throw;
+  }
+}
+
+}  // namespace kal
