@@ -57,6 +57,11 @@ void ConsoleModel::DropFirstLine() {
   ++revision_;
 }
 
+ConsoleModel& MainConsole() {
+  static ConsoleModel console;
+  return console;
+}
+
 void AddToConsole(ConsoleModel& console, std::string_view text, int red, int green, int blue,
                   bool bold, bool italic, bool newline) {
   if (console.CharacterCount() > 1000) console.DropFirstLine();

@@ -44,6 +44,9 @@ class ConsoleModel {
   uint64_t revision_ = 0;
 };
 
+// The game window's console, RecTxt.
+ConsoleModel& MainConsole();
+
 // Appends text to a console. red = -1 keeps the current colour. A console of more than
 // 1000 characters first loses its oldest line; with newline, a non-empty console gets
 // "\r\n" before the text.
