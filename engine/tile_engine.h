@@ -1,0 +1,124 @@
+#pragma once
+// The tile engine: view geometry, the back buffer, smooth scrolling, frame pacing and the
+// frame-rate count. The player's tile is `Session().UserPosition` (core/session_state.h).
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "engine/draw_device.h"
+
+namespace kal {
+
+class clsSurfaceManager;
+
+struct StepXY {
+  int32_t X = 0;
+  int32_t Y = 0;
+};
+
+struct TileEngine {
+  // Geometry, set by StartEngine.
+  int TileSizeX = 32, TileSizeY = 32;
+  int ViewTilesWide = 17, ViewTilesHigh = 13;
+  int HalfViewX = 8, HalfViewY = 6;
+  int MarginTiles = 9;
+  int MarginPixelsX = 256, MarginPixelsY = 256;
+  float ScrollSpeedX = 8, ScrollSpeedY = 8;
+  float EngineSpeed = 0.018f;  // frame ticks per millisecond
+  int ViewTop = 152, ViewLeft = 16;
+  int ViewWidth = 544, ViewHeight = 416;
+  int MinWalkX = 9, MaxWalkX = 92, MinWalkY = 7, MaxWalkY = 94;
+
+  PixelRect BackBufferRect{0, 0, 1120, 992};
+  PixelRect ViewSourceRect{256, 256, 544, 416};
+  PixelRect ViewScreenRect{16, 152, 544, 416};
+
+  // Scrolling: ScrollView starts a step, RenderFrame slides it.
+  StepXY ScrollStep;
+  bool ViewScrolling = false;
+  float ScrollOffsetX = 0, ScrollOffsetY = 0;
+
+  // Timing. All motion is scaled by FrameTicks = FrameElapsedMs * EngineSpeed.
+  float FrameElapsedMs = 0;
+  float FrameTicks = 0;
+  int32_t FramesPerSecond = 60;
+  int32_t FrameCounter = 60;     // frames of the current second
+  uint32_t SecondStartTick = 0;  // tick count at which the current second began
+
+  // Camp-fire sound.
+  bool NearFire = false;
+  int32_t FireSoundBuffer = 0;
+
+  // Switches owned by windows and settings, written there, read each frame.
+  bool AlphaBlending = false;   // options window; never saved
+  bool CombatEffects = true;    // damage numbers
+  bool FramePacing = true;      // 15.67 ms frames when on, 9 ms when off
+  bool NightEffect = false;     // the game window's night check box
+  bool WorkMacroRunning = false;
+
+  // Drawing objects.
+  IDrawDevice* Device = nullptr;
+  TextureId BackBuffer = 0;
+  std::unique_ptr<clsSurfaceManager> Surfaces;
+  bool Running = false;
+};
+
+TileEngine& Engine();
+
+// Calls into the characters and overlays modules, which register them at start-up; an
+// unset hook draws nothing.
+struct WorldDrawHooks {
+  std::function<void(int16_t charIndex, int x, int y)> DrawCharacter;
+  // Called for every tile of the middle pass while damage numbers are on; draws the
+  // tile's number when one is active.
+  std::function<void(int tileX, int tileY, int pixelX, int pixelY)> DrawDamageNumber;
+  // Overhead dialogs, then guild lines, drawn after the world.
+  std::function<void()> RenderDialogs;
+  std::function<void()> DrawGuildLines;
+  // Takes the requested screenshot, when the option is on.
+  std::function<void()> TakeScreenshot;
+};
+WorldDrawHooks& DrawHooks();
+
+struct EngineStartParams {
+  int ViewTop = 152, ViewLeft = 16;
+  int TileHeight = 32, TileWidth = 32;
+  int ViewTilesHigh = 13, ViewTilesWide = 17;
+  int MarginTiles = 9;
+  float ScrollSpeedX = 8, ScrollSpeedY = 8;
+  float EngineSpeed = 0.018f;
+};
+
+// Sets the geometry, creates the back buffer on the device and the surface cache (taken
+// over by the engine). False, after a message, when the device cannot make the back buffer.
+bool StartEngine(IDrawDevice& device, std::unique_ptr<clsSurfaceManager> surfaces,
+                 const EngineStartParams& params = {});
+void StopEngine();
+
+// Geometry and rectangles from the start parameters (no device needed).
+void SetEngineGeometry(const EngineStartParams& params);
+
+// One frame: scrolling, the world into the back buffer, the view to the window at the
+// window's position (pixels), pacing, frame rate and FrameTicks.
+void RenderFrame(int windowLeftPx, int windowTopPx);
+
+// Frame steps, exposed for tests and for callers that pace themselves.
+void AdvanceViewScroll();
+void DrawWorld(int tileX, int tileY, int offsetX, int offsetY);
+void PaceFrame();
+void CountFrame(uint32_t nowTick);
+
+// The map tile under a pixel of the view (0..255 each).
+void ScreenToTile(int pixelX, int pixelY, uint8_t& tileX, uint8_t& tileY);
+
+// One step of the roof fade, run after each frame.
+void FadeRoofs();
+
+// The looping sound of the nearest camp fire, run after each frame.
+void UpdateFireSound();
+
+// Millisecond stopwatches on the monotonic high-resolution clock.
+double FrameStopwatch(bool setMark);
+double ElapsedSinceLast();
+
+}  // namespace kal
