@@ -62,6 +62,9 @@ struct RgbColor {
   uint8_t R = 0, G = 0, B = 0;
 };
 
+// One support-log line per (table, index), at most a few dozen in all.
+void ReportBadIndex(const char* table, int64_t index);
+
 // A table indexed first..last. Lookups outside the range return nullptr; a "logged"
 // lookup also writes one support-log line per bad index (bounded), so a broken data set
 // is reported without flooding the log every frame.
@@ -98,9 +101,6 @@ class IndexedTable {
   int32_t first_ = 0;
   std::vector<T> items_;
 };
-
-// One support-log line per (table, index), at most a few dozen in all.
-void ReportBadIndex(const char* table, int64_t index);
 
 IndexedTable<GrhInfo>& GrhData();         // 0..count
 IndexedTable<BodyInfo>& BodyTable();      // 0..count
