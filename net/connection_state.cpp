@@ -7,4 +7,11 @@ ConnectionState& Connection() {
   return state;
 }
 
+void ResetConnectionState() {
+  ConnectionState& state = Connection();
+  const int16_t loginMode = state.LoginMode;
+  state = ConnectionState{};
+  state.LoginMode = loginMode;
+}
+
 }  // namespace kal

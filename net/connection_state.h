@@ -21,8 +21,14 @@ struct ConnectionState {
   bool Connected = false;  // from SetConnected until the connection ends
   uint8_t ServerEchoByte = 0;
   std::array<int32_t, 3> ServerEchoLongs{};
+  // The game window's `Second` timer runs while this is set: from the socket's connect
+  // event until the connection ends or fails.
+  bool SecondTimerEnabled = false;
 };
 
 ConnectionState& Connection();
+
+// Everything but LoginMode back to its initial value.
+void ResetConnectionState();
 
 }  // namespace kal

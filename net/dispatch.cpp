@@ -60,11 +60,15 @@ void HandleIncomingData() {
     try {
       handler();
     } catch (const NotEnoughData&) {
+      // Incomplete: wait for more, unless more came in while the handler ran.
+      if (queue.Length() > before) continue;
       break;
     } catch (const BadMessage& e) {
       LogDispatchError(e.Code(), e.what(), id);
     } catch (const std::exception& e) {
       LogDispatchError(5, e.what(), id);
+    } catch (...) {
+      LogDispatchError(5, "Error desconocido", id);
     }
     // A failed message counts as consumed: never stop on the same bytes twice.
     if (queue.Length() == before && queue.Length() > 0) queue.Consume(1);

@@ -1,0 +1,15 @@
+#pragma once
+// Opening the game connection for an account operation.
+#include <functional>
+
+namespace kal {
+
+// Call after LoginMode and the account fields are set, then queue the account message
+// (SendLoginRequest): it leaves once the socket is connected. A connection that is up is
+// closed first; both queues and the connection state start empty.
+void OpenConnection();
+
+// Registers an action run by every OpenConnection before it connects.
+void OnConnectionOpened(std::function<void()> action);
+
+}  // namespace kal

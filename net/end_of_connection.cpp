@@ -1,0 +1,54 @@
+#include "net/end_of_connection.h"
+
+#include <string>
+#include <vector>
+
+#include "core/forms.h"
+#include "net/connection_socket.h"
+#include "net/connection_state.h"
+#include "net/queues.h"
+
+namespace kal {
+namespace {
+
+std::vector<std::function<void()>>& EndedActions() {
+  static std::vector<std::function<void()>> actions;
+  return actions;
+}
+
+void ResetForms() {
+  FormRegistry& forms = Forms();
+  if (forms.IsLoaded("frmConnect")) forms.Get("frmConnect").pointer = MousePointer::Default;
+  forms.UnloadAllExcept({"frmMain", "frmConnect", "frmCrearPersonaje"});
+  if (!forms.IsVisible("frmCrearPersonaje")) forms.Show("frmConnect");
+  forms.Hide("frmMain");
+}
+
+}  // namespace
+
+void ResetQueues() {
+  IncomingQueue().Clear();
+  OutgoingQueue().Clear();
+  if (IncomingQueue().Capacity() != clsByteQueue::kDefaultCapacity)
+    IncomingQueue().SetCapacity(clsByteQueue::kDefaultCapacity);
+}
+
+void EndOfConnection() {
+  // A reset action that ends up here again (a window's unload step, say) has nothing
+  // left to do.
+  static bool ending = false;
+  if (ending) return;
+  ending = true;
+  ResetConnectionState();
+  if (GameSocket()) GameSocket()->Reset();
+  ResetQueues();
+  ResetForms();
+  for (const auto& action : EndedActions()) action();
+  ending = false;
+}
+
+void OnConnectionEnded(std::function<void()> action) {
+  EndedActions().push_back(std::move(action));
+}
+
+}  // namespace kal
