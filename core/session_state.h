@@ -51,7 +51,6 @@ struct SessionState {
   TilePosition UserPosition;
   bool UnderRoof = false;
   bool UserHasClan = false;
-  bool NearFire = false;
 
   // Movement and display switches the server controls.
   bool UserSailing = false;
