@@ -1,0 +1,9 @@
+#pragma once
+// "/PING": one ping at a time. Session().PingSentAt holds the tick of the outstanding
+// ping (0: none); the server's reply clears it.
+namespace kal {
+
+// Queues message 147 and sends it at once, unless a ping is outstanding.
+void WritePing();
+
+}  // namespace kal

@@ -1,0 +1,79 @@
+#include "protocol/statistics_request.h"
+
+#include <utility>
+
+#include "core/session_state.h"
+#include "protocol/flush_now.h"
+#include "protocol/status_writers.h"
+
+namespace kal {
+namespace {
+
+enum class Phase { Idle, AwaitingSkills, AwaitingAll };
+
+struct PendingStatistics {
+  Phase phase = Phase::Idle;
+  std::function<void()> onSkills;
+  std::function<void()> onAll;
+};
+
+PendingStatistics& Pending() {
+  static PendingStatistics pending;
+  return pending;
+}
+
+void ClearArrivalFlags() {
+  SessionState& s = Session();
+  s.SkillsReceived = s.AttributesReceived = s.FameReceived = false;
+}
+
+void RequestEverything() {
+  ClearArrivalFlags();
+  WriteStatsRequestA();
+  WriteSkillsRequest();
+  WriteStatsRequestB();
+  WriteStatsRequestC();
+  FlushNow();
+  Pending().phase = Phase::AwaitingAll;
+}
+
+}  // namespace
+
+void RequestStatistics(std::function<void()> onSkills, std::function<void()> onAll) {
+  PendingStatistics& p = Pending();
+  p.onSkills = std::move(onSkills);
+  p.onAll = std::move(onAll);
+  p.phase = Phase::AwaitingSkills;
+  Session().SkillsReceived = false;
+  WriteSkillsRequest();
+  FlushNow();
+}
+
+void StatisticsReplyArrived() {
+  PendingStatistics& p = Pending();
+  const SessionState& s = Session();
+  if (p.phase == Phase::AwaitingSkills && s.SkillsReceived) {
+    Session().SkillsReceived = false;
+    p.phase = Phase::Idle;  // a continuation that restarts the sequence stays in charge
+    auto onSkills = std::move(p.onSkills);
+    if (onSkills) onSkills();
+    if (p.phase == Phase::Idle) RequestEverything();
+  } else if (p.phase == Phase::AwaitingAll && s.SkillsReceived && s.AttributesReceived &&
+             s.FameReceived) {
+    p.phase = Phase::Idle;
+    auto onAll = std::move(p.onAll);
+    if (onAll) onAll();
+    if (p.phase == Phase::Idle) ClearArrivalFlags();
+  }
+}
+
+void CancelStatisticsRequest() {
+  PendingStatistics& p = Pending();
+  p.phase = Phase::Idle;
+  p.onSkills = nullptr;
+  p.onAll = nullptr;
+}
+
+bool StatisticsRequestPending() { return Pending().phase != Phase::Idle; }
+
+}  // namespace kal

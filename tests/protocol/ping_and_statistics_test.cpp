@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/session_state.h"
+#include "protocol/outgoing_capture.h"
+#include "protocol/ping_writer.h"
+#include "protocol/statistics_request.h"
+#include "support/fake_clock.h"
+
+namespace kal {
+namespace {
+
+using test::Bytes;
+using test::Captured;
+
+class PingAndStatistics : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetSessionState(); }
+  void TearDown() override {
+    CancelStatisticsRequest();
+    ResetSessionState();
+  }
+};
+
+TEST_F(PingAndStatistics, OnePingAtATime) {
+  test::FakeClock clock(5000);
+  EXPECT_EQ(Captured([] {
+              WritePing();
+              WritePing();
+            }),
+            Bytes{147});
+  EXPECT_EQ(Session().PingSentAt, 5000u);
+  Session().PingSentAt = 0;  // the reply arrived
+  EXPECT_EQ(Captured(WritePing), Bytes{147});
+}
+
+TEST_F(PingAndStatistics, APingSentAtTickZeroStillCountsAsOutstanding) {
+  test::FakeClock clock(0);
+  WritePing();
+  EXPECT_EQ(Captured(WritePing), Bytes{});
+}
+
+TEST_F(PingAndStatistics, TheSequenceWaitsForItsRepliesWithoutLooping) {
+  std::string steps;
+  EXPECT_EQ(Captured([&] {
+              RequestStatistics([&] { steps += "skills;"; }, [&] { steps += "all;"; });
+            }),
+            Bytes{10});
+  // A reply other than the skills does not move the first step on.
+  Session().FameReceived = true;
+  EXPECT_EQ(Captured(StatisticsReplyArrived), Bytes{});
+  EXPECT_EQ(steps, "");
+
+  Session().SkillsReceived = true;
+  EXPECT_EQ(Captured(StatisticsReplyArrived), (Bytes{25, 10, 6, 5}));
+  EXPECT_EQ(steps, "skills;");
+  EXPECT_FALSE(Session().FameReceived);  // cleared before the second requests
+
+  Session().SkillsReceived = true;
+  StatisticsReplyArrived();
+  Session().AttributesReceived = true;
+  StatisticsReplyArrived();
+  EXPECT_EQ(steps, "skills;");
+  Session().FameReceived = true;
+  StatisticsReplyArrived();
+  EXPECT_EQ(steps, "skills;all;");
+  EXPECT_FALSE(StatisticsRequestPending());
+  EXPECT_FALSE(Session().SkillsReceived || Session().AttributesReceived || Session().FameReceived);
+
+  StatisticsReplyArrived();  // a late reply does nothing
+  EXPECT_EQ(steps, "skills;all;");
+}
+
+TEST_F(PingAndStatistics, ACancelledSequenceNeverContinues) {
+  bool called = false;
+  RequestStatistics([&] { called = true; }, [&] { called = true; });
+  CancelStatisticsRequest();
+  Session().SkillsReceived = true;
+  EXPECT_EQ(Captured(StatisticsReplyArrived), Bytes{});
+  EXPECT_FALSE(called);
+}
+
+}  // namespace
+}  // namespace kal
