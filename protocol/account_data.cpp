@@ -2,7 +2,7 @@
 
 #include "net/connection_state.h"
 #include "protocol/account_writers.h"
-#include "protocol/flush_now.h"
+#include "net/connection_send.h"
 
 namespace kal {
 
@@ -41,7 +41,7 @@ bool WriteAccountOperation(int16_t loginMode, const AccountData& a) {
 
 void SendLoginRequest() {
   WriteAccountOperation(Connection().LoginMode, Account());
-  FlushNow();
+  FlushOutgoingQueue();
 }
 
 }  // namespace kal

@@ -3,7 +3,8 @@
 #include <utility>
 
 #include "core/session_state.h"
-#include "protocol/flush_now.h"
+#include "net/connection_send.h"
+#include "net/end_of_connection.h"
 #include "protocol/status_writers.h"
 
 namespace kal {
@@ -17,10 +18,16 @@ struct PendingStatistics {
   std::function<void()> onAll;
 };
 
+void CancelAtConnectionEnd();
+
 PendingStatistics& Pending() {
   static PendingStatistics pending;
+  static const bool registered = (CancelAtConnectionEnd(), true);
+  (void)registered;
   return pending;
 }
+
+void CancelAtConnectionEnd() { OnConnectionEnded(CancelStatisticsRequest); }
 
 void ClearArrivalFlags() {
   SessionState& s = Session();
@@ -33,7 +40,7 @@ void RequestEverything() {
   WriteSkillsRequest();
   WriteStatsRequestB();
   WriteStatsRequestC();
-  FlushNow();
+  FlushOutgoingQueue();
   Pending().phase = Phase::AwaitingAll;
 }
 
@@ -46,7 +53,7 @@ void RequestStatistics(std::function<void()> onSkills, std::function<void()> onA
   p.phase = Phase::AwaitingSkills;
   Session().SkillsReceived = false;
   WriteSkillsRequest();
-  FlushNow();
+  FlushOutgoingQueue();
 }
 
 void StatisticsReplyArrived() {

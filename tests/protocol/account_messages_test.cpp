@@ -60,6 +60,11 @@ TEST_F(AccountMessages, SendLoginRequestWritesTheOperationOfEachLoginMode) {
   }
 }
 
+TEST_F(AccountMessages, SendLoginRequestSendsAtOnce) {
+  Connection().LoginMode = kLoginAccount;
+  EXPECT_TRUE(test::Flushed(SendLoginRequest));
+}
+
 TEST_F(AccountMessages, EmptyFieldsTravelAsEmptyStrings) {
   EXPECT_EQ(Captured([] { WriteLoginAccount("", ""); }),
             Bytes(Operation("Login$Account").I(0).I(0)));

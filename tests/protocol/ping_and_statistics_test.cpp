@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/session_state.h"
+#include "net/end_of_connection.h"
 #include "protocol/outgoing_capture.h"
 #include "protocol/ping_writer.h"
 #include "protocol/statistics_request.h"
@@ -72,10 +73,15 @@ TEST_F(PingAndStatistics, TheSequenceWaitsForItsRepliesWithoutLooping) {
   EXPECT_EQ(steps, "skills;all;");
 }
 
-TEST_F(PingAndStatistics, ACancelledSequenceNeverContinues) {
+TEST_F(PingAndStatistics, PingAndRequestsLeaveAtOnce) {
+  EXPECT_TRUE(test::Flushed(WritePing));
+  EXPECT_TRUE(test::Flushed([] { RequestStatistics(nullptr, nullptr); }));
+}
+
+TEST_F(PingAndStatistics, TheEndOfTheConnectionCancelsTheSequence) {
   bool called = false;
   RequestStatistics([&] { called = true; }, [&] { called = true; });
-  CancelStatisticsRequest();
+  EndOfConnection();
   Session().SkillsReceived = true;
   EXPECT_EQ(Captured(StatisticsReplyArrived), Bytes{});
   EXPECT_FALSE(called);
