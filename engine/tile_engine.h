@@ -98,9 +98,13 @@ void StopEngine();
 // Geometry and rectangles from the start parameters (no device needed).
 void SetEngineGeometry(const EngineStartParams& params);
 
-// One frame: scrolling, the world into the back buffer, the view to the window at the
-// window's position (pixels), pacing, frame rate and FrameTicks.
-void RenderFrame(int windowLeftPx, int windowTopPx);
+// One frame while logged in: scrolling, the world into the back buffer, the view copied
+// to the window target at the window's position (pixels, normally 0, 0), pacing, frame
+// rate and FrameTicks. The caller draws its windows over it and presents.
+void RenderFrame(int windowLeftPx = 0, int windowTopPx = 0);
+// The view of the back buffer copied to ViewScreenRect of the window target again (after
+// the platform cleared the window for a new picture).
+void CopyViewToWindow();
 
 // Frame steps, exposed for tests and for callers that pace themselves.
 void AdvanceViewScroll();
@@ -110,9 +114,6 @@ void CountFrame(uint32_t nowTick);
 
 // The map tile under a pixel of the view (0..255 each).
 void ScreenToTile(int pixelX, int pixelY, uint8_t& tileX, uint8_t& tileY);
-
-// One step of the roof fade, run after each frame.
-void FadeRoofs();
 
 // The looping sound of the nearest camp fire, run after each frame.
 void UpdateFireSound();

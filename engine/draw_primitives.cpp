@@ -1,0 +1,101 @@
+#include "engine/draw_primitives.h"
+
+#include <cmath>
+#include <optional>
+
+#include "engine/grh_animation.h"
+#include "engine/surface_manager.h"
+#include "engine/tile_engine.h"
+
+namespace kal {
+
+namespace {
+
+struct PlacedFrame {
+  TextureId surface;
+  PixelRect source;
+  int x, y;
+};
+
+// Animation, frame lookup and centring shared by the three copies.
+std::optional<PlacedFrame> PlaceFrame(GrhInstance& grh, int x, int y, bool center, bool animate,
+                                      FrameWrap wrap) {
+  TileEngine& engine = Engine();
+  if (grh.GrhIndex == 0 || !engine.Device || !engine.Surfaces) return std::nullopt;
+  const GrhInfo* info = GrhData().FindLogged(grh.GrhIndex);
+  if (!info) return std::nullopt;
+  if (animate && grh.Started == 1) AdvanceGrh(grh, *info, engine.FrameElapsedMs, wrap);
+  const int32_t frameIndex = CurrentFrameGrh(grh, *info);
+  if (frameIndex == 0) return std::nullopt;
+  const GrhInfo* frame = GrhData().FindLogged(frameIndex);
+  if (!frame || frame->PixelWidth <= 0 || frame->PixelHeight <= 0 || frame->FileNum <= 0)
+    return std::nullopt;
+  if (center) {
+    if (frame->TileWidth != 1)
+      x = x - int(std::floor(frame->TileWidth * float(engine.TileSizeX) / 2)) + engine.TileSizeX / 2;
+    if (frame->TileHeight != 1)
+      y = y - int(std::floor(frame->TileHeight * float(engine.TileSizeY))) + engine.TileSizeY;
+  }
+  const TextureId surface = engine.Surfaces->Surface(frame->FileNum);
+  if (surface == 0) return std::nullopt;
+  return PlacedFrame{surface, {frame->SourceX, frame->SourceY, frame->PixelWidth, frame->PixelHeight},
+                     x, y};
+}
+
+// A frame reaching outside the back buffer is not drawn.
+bool InsideBackBuffer(const PlacedFrame& f) {
+  const PixelRect& back = Engine().BackBufferRect;
+  return f.x >= 0 && f.y >= 0 && f.x + f.source.W <= back.W && f.y + f.source.H <= back.H;
+}
+
+void DrawWhole(GrhInstance& grh, int x, int y, bool center, bool animate, CopyMode mode) {
+  const auto frame = PlaceFrame(grh, x, y, center, animate, FrameWrap::Continue);
+  if (!frame || !InsideBackBuffer(*frame)) return;
+  Engine().Device->Copy(frame->surface, frame->source, frame->x, frame->y, mode);
+}
+
+}  // namespace
+
+void DrawGrhOpaque(GrhInstance& grh, int x, int y, bool center, bool animate) {
+  DrawWhole(grh, x, y, center, animate, CopyMode::Opaque);
+}
+
+void DrawGrh(GrhInstance& grh, int x, int y, bool center, bool animate) {
+  DrawWhole(grh, x, y, center, animate, CopyMode::Keyed);
+}
+
+void DrawGrhBlended(GrhInstance& grh, int x, int y, bool center, bool animate, uint8_t alpha) {
+  auto frame = PlaceFrame(grh, x, y, center, animate, FrameWrap::Restart);
+  if (!frame || frame->x < 0 || frame->y < 0) return;
+  const PixelRect& back = Engine().BackBufferRect;
+  frame->source.W = std::min(frame->source.W, back.W - frame->x);
+  frame->source.H = std::min(frame->source.H, back.H - frame->y);
+  if (frame->source.W <= 0 || frame->source.H <= 0) return;
+  Engine().Device->Copy(frame->surface, frame->source, frame->x, frame->y, CopyMode::Blended,
+                        alpha);
+}
+
+void DrawTextShadowed(int x, int y, std::string_view text, uint32_t color) {
+  IDrawDevice* device = Engine().Device;
+  if (text.empty() || !device) return;
+  device->DrawText(x - 2, y - 1, text, 0);
+  device->DrawText(x, y, text, color);
+}
+
+void DrawTextCentered(int x, int y, std::string_view text, uint32_t color, bool shadow) {
+  IDrawDevice* device = Engine().Device;
+  if (text.empty() || !device) return;
+  const int left = x - device->TextWidth(text) / 2;
+  if (shadow) device->DrawText(left - 2, y - 1, text, 0);
+  device->DrawText(left, y, text, color);
+}
+
+void ApplyNightEffect() {
+  if (IDrawDevice* device = Engine().Device) device->Multiply(Engine().BackBufferRect, kNightTint);
+}
+
+void ClearView() {
+  if (IDrawDevice* device = Engine().Device) device->Fill(Engine().BackBufferRect, 0);
+}
+
+}  // namespace kal

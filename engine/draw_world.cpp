@@ -1,0 +1,113 @@
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "core/process_state.h"
+#include "core/session_state.h"
+#include "engine/draw_primitives.h"
+#include "engine/map.h"
+#include "engine/tile_engine.h"
+
+namespace kal {
+
+namespace {
+
+struct TileRange {
+  int MinX, MaxX, MinY, MaxY;
+};
+
+TileRange CutToMap(TileRange r) {
+  return {std::max(r.MinX, 1), std::min(r.MaxX, kMapSize), std::max(r.MinY, 1),
+          std::min(r.MaxY, kMapSize)};
+}
+
+bool IsTree(int32_t grh) { return grh == 735 || (grh >= 6994 && grh <= 7002); }
+
+constexpr uint8_t kTreeAlpha = 155;
+constexpr uint32_t kRed = 255;
+constexpr uint32_t kGreen = 65280;
+constexpr uint32_t kWhite = 0xFFFFFF;
+
+// Draws `pass` for every tile of the range, rows top to bottom, each row left to right.
+template <class Pass>
+void ForEachTile(const TileRange& range, int tileX, int tileY, int offsetX, int offsetY,
+                 Pass pass) {
+  const TileEngine& e = Engine();
+  for (int y = range.MinY; y <= range.MaxY; ++y) {
+    const int py = (y - tileY + e.HalfViewY) * e.TileSizeY + e.MarginPixelsY + offsetY;
+    for (int x = range.MinX; x <= range.MaxX; ++x) {
+      const int px = (x - tileX + e.HalfViewX) * e.TileSizeX + e.MarginPixelsX + offsetX;
+      pass(MapTiles()(x, y), x, y, px, py);
+    }
+  }
+}
+
+void DrawScenery(MapTile& tile, int x, int y, int px, int py) {
+  GrhInstance& scenery = tile.Layers[3];
+  if (scenery.GrhIndex == 0) return;
+  const TilePosition& user = Session().UserPosition;
+  const bool seeThrough = Engine().AlphaBlending && IsTree(scenery.GrhIndex) &&
+                          std::abs(x - user.X) <= 3 && std::abs(y - user.Y) <= 3;
+  if (seeThrough) {
+    DrawGrhBlended(scenery, px, py, true, true, kTreeAlpha);
+  } else {
+    DrawGrh(scenery, px, py, true, true);
+  }
+}
+
+void DrawRoof(MapTile& tile, int, int, int px, int py) {
+  GrhInstance& roof = tile.Layers[4];
+  if (roof.GrhIndex == 0) return;
+  const float alpha = Process().RoofAlpha;
+  if (!Engine().AlphaBlending) {
+    if (!Session().UnderRoof) DrawGrh(roof, px, py, true, true);
+  } else if (alpha >= 255) {
+    DrawGrh(roof, px, py, true, true);
+  } else {
+    DrawGrhBlended(roof, px, py, true, true, uint8_t(std::clamp(alpha, 0.0f, 255.0f)));
+  }
+}
+
+void DrawViewTexts() {
+  const SessionState& s = Session();
+  if (s.UserCombatMode) DrawTextShadowed(260, 260, "Modo Combate", kRed);
+  if (s.ClanTagVisible && s.UserHasClan) DrawTextShadowed(260, 300, "Clan activado", kRed);
+  if (Engine().WorkMacroRunning) DrawTextCentered(300, 260, "(Trabajando)", kWhite, true);
+}
+
+}  // namespace
+
+void DrawWorld(int tileX, int tileY, int offsetX, int offsetY) {
+  const TileEngine& e = Engine();
+  TileRange inner = CutToMap({tileX - e.HalfViewX, tileX + e.HalfViewX, tileY - e.HalfViewY,
+                              tileY + e.HalfViewY});
+  const TileRange outer = CutToMap({inner.MinX - e.MarginTiles, inner.MaxX + e.MarginTiles,
+                                    inner.MinY - e.MarginTiles, inner.MaxY + e.MarginTiles});
+  if (inner.MinX > 1) --inner.MinX;
+  if (inner.MaxX < kMapSize) ++inner.MaxX;
+  if (inner.MinY > 1) --inner.MinY;
+  if (inner.MaxY < kMapSize) ++inner.MaxY;
+
+  ForEachTile(inner, tileX, tileY, offsetX, offsetY, [](MapTile& tile, int, int, int px, int py) {
+    DrawGrhOpaque(tile.Layers[1], px, py, false, true);
+    if (tile.Layers[2].GrhIndex != 0) DrawGrh(tile.Layers[2], px, py, false, true);
+  });
+
+  const WorldDrawHooks& hooks = DrawHooks();
+  const bool damageNumbers = e.CombatEffects && hooks.DrawDamageNumber;
+  ForEachTile(outer, tileX, tileY, offsetX, offsetY, [&](MapTile& tile, int x, int y, int px, int py) {
+    if (tile.GroundObject.GrhIndex != 0) DrawGrh(tile.GroundObject, px, py, true, true);
+    if (tile.CharIndex != 0 && hooks.DrawCharacter) hooks.DrawCharacter(tile.CharIndex, px, py);
+    if (damageNumbers) hooks.DrawDamageNumber(x, y, px + 17, py + 2);
+    DrawScenery(tile, x, y, px, py);
+  });
+
+  ForEachTile(outer, tileX, tileY, offsetX, offsetY, DrawRoof);
+
+  DrawViewTexts();
+  if (e.NightEffect) ApplyNightEffect();
+  const int32_t exchange = Session().ExchangePoints;
+  if (exchange > 0) DrawTextShadowed(260, 270, "Canjes: " + std::to_string(exchange), kGreen);
+}
+
+}  // namespace kal

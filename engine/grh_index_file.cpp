@@ -1,0 +1,103 @@
+#include "engine/grh_index_file.h"
+
+#include "core/paths.h"
+#include "engine/byte_reader.h"
+
+namespace kal {
+
+namespace {
+
+bool ReadStill(ByteReader& in, int32_t index, GrhInfo& grh) {
+  grh.FileNum = in.I32();
+  grh.SourceX = in.I16();
+  grh.SourceY = in.I16();
+  grh.PixelWidth = in.I16();
+  grh.PixelHeight = in.I16();
+  if (in.Failed() || grh.FileNum <= 0 || grh.SourceX < 0 || grh.SourceY < 0 ||
+      grh.PixelWidth <= 0 || grh.PixelHeight <= 0)
+    return false;
+  grh.TileWidth = float(grh.PixelWidth) / kTilePixels;
+  grh.TileHeight = float(grh.PixelHeight) / kTilePixels;
+  grh.Frames.assign(1, index);
+  return true;
+}
+
+bool ReadAnimation(ByteReader& in, int32_t count, const IndexedTable<GrhInfo>& table,
+                   GrhInfo& grh) {
+  if (size_t(grh.NumFrames) * 4 > in.Remaining()) return false;
+  grh.Frames.resize(size_t(grh.NumFrames));
+  for (int32_t& frame : grh.Frames) {
+    frame = in.I32();
+    if (frame < 1 || frame > count) return false;
+  }
+  grh.Speed = in.F32();
+  if (in.Failed() || !(grh.Speed > 0)) return false;
+  const GrhInfo* first = table.Find(grh.Frames[0]);
+  if (!first || first->PixelWidth <= 0 || first->PixelHeight <= 0 || first->TileWidth <= 0 ||
+      first->TileHeight <= 0)
+    return false;
+  grh.PixelWidth = first->PixelWidth;
+  grh.PixelHeight = first->PixelHeight;
+  grh.TileWidth = first->TileWidth;
+  grh.TileHeight = first->TileHeight;
+  return true;
+}
+
+}  // namespace
+
+bool ReadGrhIndex(std::span<const uint8_t> bytes, IndexedTable<GrhInfo>& table) {
+  table.Clear();
+  ByteReader in(bytes);
+  in.I32();  // version
+  const int32_t count = in.I32();
+  if (in.Failed() || count < 0 || count > kMaxGrhCount) return false;
+  table.Reset(0, count);
+  while (!in.AtEnd()) {
+    const int32_t index = in.I32();
+    GrhInfo grh;
+    grh.NumFrames = in.I16();
+    if (in.Failed() || index < 1 || index > count || grh.NumFrames <= 0) return false;
+    const bool ok = grh.NumFrames == 1 ? ReadStill(in, index, grh)
+                                       : ReadAnimation(in, count, table, grh);
+    if (!ok) return false;
+    *table.Find(index) = std::move(grh);
+  }
+  return true;
+}
+
+std::vector<uint8_t> WriteGrhIndex(const IndexedTable<GrhInfo>& table, int32_t version) {
+  ByteWriter out;
+  out.I32(version);
+  out.I32(table.Size() ? table.Last() : 0);
+  for (int32_t index = 1; index <= table.Last(); ++index) {
+    const GrhInfo& grh = *table.Find(index);
+    if (grh.NumFrames <= 0) continue;
+    out.I32(index);
+    out.I16(grh.NumFrames);
+    if (grh.NumFrames == 1) {
+      out.I32(grh.FileNum);
+      out.I16(grh.SourceX);
+      out.I16(grh.SourceY);
+      out.I16(grh.PixelWidth);
+      out.I16(grh.PixelHeight);
+      continue;
+    }
+    for (int16_t i = 0; i < grh.NumFrames; ++i)
+      out.I32(size_t(i) < grh.Frames.size() ? grh.Frames[size_t(i)] : 0);
+    out.F32(grh.Speed);
+  }
+  return std::move(out.Data());
+}
+
+bool LoadGrhInfo(const std::filesystem::path& file) {
+  std::vector<uint8_t> bytes;
+  if (!ReadWholeFile(file, bytes)) {
+    GrhData().Clear();
+    return false;
+  }
+  return ReadGrhIndex(bytes, GrhData());
+}
+
+bool LoadGrhInfo() { return LoadGrhInfo(ResolvePath("\\INIT\\Graficos.ind")); }
+
+}  // namespace kal

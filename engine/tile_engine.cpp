@@ -1,0 +1,234 @@
+#include "engine/tile_engine.h"
+
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include "audio/audio.h"
+#include "core/clock.h"
+#include "core/dialogs.h"
+#include "core/session_state.h"
+#include "engine/draw_primitives.h"
+#include "engine/fatal_error.h"
+#include "engine/map.h"
+#include "engine/surface_manager.h"
+
+namespace kal {
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+double MillisecondsSince(SteadyClock::time_point mark) {
+  return std::chrono::duration<double, std::milli>(SteadyClock::now() - mark).count();
+}
+
+SteadyClock::time_point& StopwatchMark() {
+  static SteadyClock::time_point mark = SteadyClock::now();
+  return mark;
+}
+
+SteadyClock::time_point& LastElapsedCall() {
+  static SteadyClock::time_point mark = SteadyClock::now();
+  return mark;
+}
+
+// One axis of the view scroll; true when the step is over.
+bool ScrollAxis(float& offset, int32_t& step, float speed, int tileSize, float factor) {
+  if (step == 0) return false;
+  offset -= speed * float(step) * Engine().FrameTicks * factor;
+  if (std::fabs(offset) < std::fabs(float(tileSize * step))) return false;
+  offset = 0;
+  step = 0;
+  return true;
+}
+
+}  // namespace
+
+TileEngine& Engine() {
+  static TileEngine engine;
+  return engine;
+}
+
+WorldDrawHooks& DrawHooks() {
+  static WorldDrawHooks hooks;
+  return hooks;
+}
+
+void SetEngineGeometry(const EngineStartParams& p) {
+  TileEngine& e = Engine();
+  e.TileSizeX = p.TileWidth;
+  e.TileSizeY = p.TileHeight;
+  e.ViewTilesWide = p.ViewTilesWide;
+  e.ViewTilesHigh = p.ViewTilesHigh;
+  e.HalfViewX = p.ViewTilesWide / 2;
+  e.HalfViewY = p.ViewTilesHigh / 2;
+  e.MarginTiles = p.MarginTiles;
+  e.MarginPixelsX = (p.MarginTiles - 1) * p.TileWidth;
+  e.MarginPixelsY = (p.MarginTiles - 1) * p.TileHeight;
+  e.ScrollSpeedX = p.ScrollSpeedX;
+  e.ScrollSpeedY = p.ScrollSpeedY;
+  e.EngineSpeed = p.EngineSpeed;
+  e.ViewTop = p.ViewTop;
+  e.ViewLeft = p.ViewLeft;
+  e.ViewWidth = p.TileWidth * p.ViewTilesWide;
+  e.ViewHeight = p.TileHeight * p.ViewTilesHigh;
+  e.MinWalkX = e.HalfViewX + 1;
+  e.MaxWalkX = kMapSize - e.HalfViewX;
+  e.MinWalkY = e.HalfViewY + 1;
+  e.MaxWalkY = kMapSize - e.HalfViewY;
+  e.BackBufferRect = {0, 0, p.TileWidth * (p.ViewTilesWide + 2 * p.MarginTiles),
+                      p.TileHeight * (p.ViewTilesHigh + 2 * p.MarginTiles)};
+  e.ViewSourceRect = {p.TileWidth * p.MarginTiles - p.TileWidth,
+                      p.TileHeight * p.MarginTiles - p.TileHeight, e.ViewWidth, e.ViewHeight};
+  e.ViewScreenRect = {e.ViewLeft, e.ViewTop, e.ViewWidth, e.ViewHeight};
+  e.FramesPerSecond = 60;
+  e.FrameCounter = 60;
+  e.SecondStartTick = GetTickCount();
+}
+
+bool StartEngine(IDrawDevice& device, std::unique_ptr<clsSurfaceManager> surfaces,
+                 const EngineStartParams& params) {
+  StopEngine();
+  SetEngineGeometry(params);
+  TileEngine& e = Engine();
+  Session().UserPosition = {e.MinWalkX, e.MinWalkY};
+  MapTiles().Clear();
+  e.BackBuffer = device.CreateTargetTexture(e.BackBufferRect.W, e.BackBufferRect.H);
+  if (e.BackBuffer == 0) {
+    MsgBox("No se puede iniciar DirectDraw. Por favor asegurese de tener la ultima version "
+           "correctamente instalada.");
+    return false;
+  }
+  e.Device = &device;
+  e.Surfaces = std::move(surfaces);
+  e.Running = true;
+  LastElapsedCall() = SteadyClock::now();
+  FrameStopwatch(true);
+  return true;
+}
+
+void StopEngine() {
+  TileEngine& e = Engine();
+  e.Surfaces.reset();  // releases its textures while the device still exists
+  if (e.Device && e.BackBuffer) e.Device->DestroyTexture(e.BackBuffer);
+  e.BackBuffer = 0;
+  e.Device = nullptr;
+  e.Running = false;
+}
+
+void AdvanceViewScroll() {
+  TileEngine& e = Engine();
+  if (!e.ViewScrolling) return;
+  const SessionState& s = Session();
+  const float factor = s.UserMounted ? float(s.MountSpeed) / 10.0f : 1.0f;
+  if (ScrollAxis(e.ScrollOffsetX, e.ScrollStep.X, e.ScrollSpeedX, e.TileSizeX, factor))
+    e.ViewScrolling = false;
+  if (ScrollAxis(e.ScrollOffsetY, e.ScrollStep.Y, e.ScrollSpeedY, e.TileSizeY, factor))
+    e.ViewScrolling = false;
+}
+
+void CopyViewToWindow() {
+  TileEngine& e = Engine();
+  if (!e.Device || !e.BackBuffer) return;
+  e.Device->SetTarget(0);
+  e.Device->CopyScaled(e.BackBuffer, e.ViewSourceRect, e.ViewScreenRect);
+}
+
+void RenderFrame(int windowLeftPx, int windowTopPx) {
+  TileEngine& e = Engine();
+  e.ViewScreenRect = {windowLeftPx + e.ViewLeft, windowTopPx + e.ViewTop, e.ViewWidth,
+                      e.ViewHeight};
+  SessionState& s = Session();
+  if (!s.LoggedIn || !e.Running || EndRequested()) return;
+  AdvanceViewScroll();
+  e.Device->SetTarget(e.BackBuffer);
+  if (s.UserBlind) {
+    ClearView();
+  } else {
+    DrawWorld(s.UserPosition.X - e.ScrollStep.X, s.UserPosition.Y - e.ScrollStep.Y,
+              int(std::lround(e.ScrollOffsetX)), int(std::lround(e.ScrollOffsetY)));
+  }
+  WorldDrawHooks& hooks = DrawHooks();
+  if (s.TakeScreenshot && hooks.TakeScreenshot) {
+    hooks.TakeScreenshot();
+    s.TakeScreenshot = false;
+  }
+  e.Device->SetTarget(e.BackBuffer);
+  if (hooks.RenderDialogs) hooks.RenderDialogs();
+  if (hooks.DrawGuildLines) hooks.DrawGuildLines();
+  CopyViewToWindow();
+  PaceFrame();
+  CountFrame(GetTickCount());
+  e.FrameElapsedMs = float(ElapsedSinceLast());
+  e.FrameTicks = e.FrameElapsedMs * e.EngineSpeed;
+}
+
+void PaceFrame() {
+  const double target = Engine().FramePacing ? 15.666666666666668 : 9.0;
+  const double wait = std::nearbyint(target - FrameStopwatch(false));
+  if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(wait));
+  FrameStopwatch(true);
+}
+
+void CountFrame(uint32_t nowTick) {
+  TileEngine& e = Engine();
+  if (nowTick - e.SecondStartTick > 1000) {
+    e.FramesPerSecond = e.FrameCounter;
+    e.FrameCounter = 1;
+    e.SecondStartTick = nowTick;
+  } else {
+    ++e.FrameCounter;
+  }
+}
+
+void ScreenToTile(int pixelX, int pixelY, uint8_t& tileX, uint8_t& tileY) {
+  const TileEngine& e = Engine();
+  const TilePosition& user = Session().UserPosition;
+  tileX = uint8_t(user.X + pixelX / e.TileSizeX - e.HalfViewX);
+  tileY = uint8_t(user.Y + pixelY / e.TileSizeY - e.HalfViewY);
+}
+
+void UpdateFireSound() {
+  constexpr int32_t kFireGrh = 1521;
+  TileEngine& e = Engine();
+  const TilePosition& user = Session().UserPosition;
+  bool found = false;
+  int fireX = 0, fireY = 0;
+  for (int x = user.X - 8; x <= user.X + 8 && !found; ++x) {
+    for (int y = user.Y - 6; y <= user.Y + 6; ++y) {
+      if (IsInsideMap(x, y) && MapTiles()(x, y).GroundObject.GrhIndex == kFireGrh) {
+        found = true;
+        fireX = x;
+        fireY = y;
+        break;
+      }
+    }
+  }
+  const bool wasNear = e.NearFire;
+  e.NearFire = found;
+  if (wasNear) {
+    // Slot 0 would stop every sound: only a fire sound that plays is stopped.
+    if (!found && e.FireSoundBuffer != 0) Audio().StopWave(e.FireSoundBuffer);
+    if (!found) e.FireSoundBuffer = 0;
+  } else if (found && e.FireSoundBuffer == 0) {
+    e.FireSoundBuffer = Audio().PlayWave("fuego.wav", fireX, fireY, kLoopForever);
+  }
+}
+
+double FrameStopwatch(bool setMark) {
+  if (setMark) {
+    StopwatchMark() = SteadyClock::now();
+    return 0;
+  }
+  return MillisecondsSince(StopwatchMark());
+}
+
+double ElapsedSinceLast() {
+  const auto now = SteadyClock::now();
+  const double elapsed = std::chrono::duration<double, std::milli>(now - LastElapsedCall()).count();
+  LastElapsedCall() = now;
+  return elapsed;
+}
+
+}  // namespace kal
