@@ -1,0 +1,66 @@
+#include "resources/archive_format.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/text_encoding.h"
+
+namespace kal {
+
+EntryName FitEntryName(std::string_view utf8Name) {
+  const std::string bytes = Utf8ToCp1252(UpperCase(utf8Name));
+  EntryName name;
+  name.fill(' ');
+  std::memcpy(name.data(), bytes.data(), std::min(bytes.size(), name.size()));
+  return name;
+}
+
+std::string EntryNameText(const EntryName& name) {
+  size_t length = name.size();
+  while (length > 0 && name[length - 1] == ' ') --length;
+  return Cp1252ToUtf8(std::string_view(name.data(), length));
+}
+
+int CompareEntryNames(const EntryName& a, const EntryName& b) {
+  return std::memcmp(a.data(), b.data(), a.size());  // unsigned bytes: ordinal order
+}
+
+int32_t ReadInt32LE(const uint8_t* p) {
+  const uint32_t v = uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
+  return static_cast<int32_t>(v);
+}
+
+void WriteInt32LE(uint8_t* p, int32_t value) {
+  const auto v = static_cast<uint32_t>(value);
+  for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
+}
+
+void EncodeHeader(const ArchiveHeader& header, std::span<uint8_t, 12> out) {
+  WriteInt32LE(out.data(), header.FileCount);
+  WriteInt32LE(out.data() + 4, header.FileSize);
+  WriteInt32LE(out.data() + 8, header.Version);
+}
+
+ArchiveHeader DecodeHeader(std::span<const uint8_t, 12> in) {
+  return {ReadInt32LE(in.data()), ReadInt32LE(in.data() + 4), ReadInt32LE(in.data() + 8)};
+}
+
+void EncodeEntry(const ArchiveEntry& entry, std::span<uint8_t, 28> out) {
+  WriteInt32LE(out.data(), entry.CompressedSize);
+  WriteInt32LE(out.data() + 4, entry.DataOffset);
+  std::memcpy(out.data() + 8, entry.FileName.data(), kEntryNameSize);
+  WriteInt32LE(out.data() + 24, entry.UncompressedSize);
+}
+
+ArchiveEntry DecodeEntry(std::span<const uint8_t, 28> in) {
+  ArchiveEntry entry;
+  entry.CompressedSize = ReadInt32LE(in.data());
+  entry.DataOffset = ReadInt32LE(in.data() + 4);
+  std::memcpy(entry.FileName.data(), in.data() + 8, kEntryNameSize);
+  entry.UncompressedSize = ReadInt32LE(in.data() + 24);
+  return entry;
+}
+
+int64_t FirstDataOffset(int64_t count) { return kArchiveHeaderSize + kArchiveEntrySize * count + 1; }
+
+}  // namespace kal
