@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/forms.h"
+#include "core/session_state.h"
 #include "net/connection_socket.h"
 #include "net/connection_state.h"
 #include "net/queues.h"
@@ -22,6 +23,20 @@ void ResetForms() {
   forms.UnloadAllExcept({"frmMain", "frmConnect", "frmCrearPersonaje"});
   if (!forms.IsVisible("frmCrearPersonaje")) forms.Show("frmConnect");
   forms.Hide("frmMain");
+}
+
+// What the player's state must not carry past the connection; the game session's own
+// reset comes with the next GameStart.
+void ResetPlayerState() {
+  SessionState& session = Session();
+  session.MovementPaused = false;
+  session.UserStationary = false;
+  session.CharClass = 0;
+  session.CharSkills.fill(0);
+  session.CharAttributes.fill(0);
+  session.UnassignedSkillPoints = 0;
+  session.Trading = false;
+  session.PingSentAt = 0;
 }
 
 }  // namespace
@@ -43,6 +58,7 @@ void EndOfConnection() {
   if (GameSocket()) GameSocket()->Reset();
   ResetQueues();
   ResetForms();
+  ResetPlayerState();
   for (const auto& action : EndedActions()) action();
   ending = false;
 }

@@ -6,8 +6,10 @@
 namespace kal {
 
 // Resets the connection state, the queues and the socket, brings back the connect window
-// (or leaves character creation showing), hides the game window, then runs the reset
-// actions other modules registered for the player state, timers and windows they own.
+// (or leaves character creation showing), hides the game window, clears the player values
+// tied to the connection (skills, attributes, class, trading, an outstanding ping...), then
+// runs the reset actions other modules registered for the state, timers and windows they
+// own.
 void EndOfConnection();
 
 // Registers a reset action run by every EndOfConnection, in registration order.
