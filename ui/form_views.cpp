@@ -1,0 +1,101 @@
+#include "ui/form_views.h"
+
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include <algorithm>
+#include <map>
+
+#include "core/dialogs.h"
+#include "core/forms.h"
+
+namespace kal {
+namespace {
+
+struct RegisteredView {
+  FormView draw;
+  FormLayout layout;
+};
+
+std::map<std::string, RegisteredView, std::less<>>& Views() {
+  static std::map<std::string, RegisteredView, std::less<>> views;
+  return views;
+}
+
+constexpr ImGuiWindowFlags kFormFlags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize |
+                                        ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse |
+                                        ImGuiWindowFlags_NoSavedSettings |
+                                        ImGuiWindowFlags_NoBringToFrontOnFocus;
+
+void PlaceWindow(const FormState& form, const FormLayout& layout) {
+  if (form.left >= 0 && form.top >= 0) {
+    ImGui::SetNextWindowPos(ImVec2(static_cast<float>(form.left), static_cast<float>(form.top)));
+  } else {
+    ImGui::SetNextWindowPos(ImVec2(400, 300), ImGuiCond_Always, ImVec2(0.5f, 0.5f));
+  }
+  if (layout.width > 0 && layout.height > 0)
+    ImGui::SetNextWindowSize(ImVec2(static_cast<float>(layout.width), static_cast<float>(layout.height)));
+}
+
+// Clicking a form raises it above the others, as on a desktop.
+void RaiseWhenClicked(FormState& form, int topZ) {
+  if (ImGui::IsWindowHovered(ImGuiHoveredFlags_ChildWindows) && ImGui::IsMouseClicked(0) &&
+      form.zOrder < topZ)
+    form.zOrder = topZ + 1;
+}
+
+void DrawForm(const std::string& name, const RegisteredView& view, bool blocked, int topZ) {
+  FormState& form = Forms().Get(name);
+  PlaceWindow(form, view.layout);
+  ImGuiWindowFlags flags = kFormFlags;
+  if (view.layout.width <= 0 || view.layout.height <= 0) flags |= ImGuiWindowFlags_AlwaysAutoResize;
+  if (!view.layout.padding) ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
+  const bool open = ImGui::Begin(name.c_str(), nullptr, flags);
+  if (!view.layout.padding) ImGui::PopStyleVar();
+  ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
+  if (open) {
+    ImGui::BeginDisabled(blocked);
+    view.draw();
+    ImGui::EndDisabled();
+    if (!blocked) RaiseWhenClicked(form, topZ);
+  }
+  ImGui::End();
+}
+
+}  // namespace
+
+void RegisterFormView(std::string_view name, FormView draw, FormLayout layout) {
+  Views()[std::string(name)] = RegisteredView{std::move(draw), layout};
+}
+
+bool HasFormView(std::string_view name) { return Views().find(name) != Views().end(); }
+
+std::vector<std::string> DrawForms() {
+  struct Entry {
+    std::string name;
+    int z;
+  };
+  std::vector<Entry> shown;
+  for (const std::string& name : Forms().LoadedForms()) {
+    const FormState* form = Forms().Find(name);
+    if (form && form->visible && HasFormView(name)) shown.push_back({name, form->zOrder});
+  }
+  std::stable_sort(shown.begin(), shown.end(), [](const Entry& a, const Entry& b) { return a.z < b.z; });
+  const int topZ = shown.empty() ? 0 : shown.back().z;
+  const std::string modal = Forms().ActiveModal();
+  const bool boxUp = !Dialogs().Empty();
+
+  ImGui::PushStyleVar(ImGuiStyleVar_DisabledAlpha, 1.0f);
+  std::vector<std::string> drawn;
+  for (const Entry& entry : shown) {
+    // A view may unload forms while drawing; re-check before each one.
+    if (!Forms().IsVisible(entry.name)) continue;
+    const bool blocked = boxUp || (!modal.empty() && modal != entry.name);
+    DrawForm(entry.name, Views().find(entry.name)->second, blocked, topZ);
+    drawn.push_back(entry.name);
+  }
+  ImGui::PopStyleVar();
+  return drawn;
+}
+
+}  // namespace kal

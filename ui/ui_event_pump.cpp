@@ -1,0 +1,77 @@
+#include "ui/ui_event_pump.h"
+
+#include <algorithm>
+
+#include "core/forms.h"
+#include "core/shutdown_question.h"
+#include "platform/sdl/imgui_layer.h"
+#include "platform/sdl/quit_signals.h"
+#include "platform/sdl/virtual_keys.h"
+#include "ui/ui_game_keys.h"
+
+namespace kal {
+namespace {
+
+bool IsKey(const SDL_Event& event) {
+  return event.type == SDL_KEYDOWN || event.type == SDL_KEYUP;
+}
+
+void SetMainWindowMinimised(bool minimised) {
+  if (Forms().IsLoaded("frmMain")) Forms().Get("frmMain").minimised = minimised;
+}
+
+}  // namespace
+
+void EventPump::Pump(uint32_t waitMs) {
+  std::vector<SDL_Event> batch;
+  batch.swap(heldOver_);
+  SDL_Event event;
+  if (batch.empty() && waitMs > 0 && SDL_WaitEventTimeout(&event, static_cast<int>(waitMs)))
+    batch.push_back(event);
+  while (SDL_PollEvent(&event)) batch.push_back(event);
+
+  std::vector<SDL_Scancode> pressed;
+  std::vector<SDL_Scancode> deferred;
+  for (const SDL_Event& e : batch) {
+    if (IsKey(e)) {
+      const SDL_Scancode code = e.key.keysym.scancode;
+      const bool isDeferred = std::find(deferred.begin(), deferred.end(), code) != deferred.end();
+      const bool pressedNow = std::find(pressed.begin(), pressed.end(), code) != pressed.end();
+      if (isDeferred || (e.type == SDL_KEYUP && pressedNow)) {
+        if (!isDeferred) deferred.push_back(code);
+        heldOver_.push_back(e);
+        continue;
+      }
+      if (e.type == SDL_KEYDOWN) pressed.push_back(code);
+    }
+    Handle(e);
+  }
+  if (QuitSignalled()) RequestClose();
+}
+
+void EventPump::Handle(const SDL_Event& event) {
+  if (ImGuiReady()) ImGuiProcessEvent(event);
+  switch (event.type) {
+    case SDL_QUIT:
+      RequestClose();
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) RequestClose();
+      if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) SetMainWindowMinimised(true);
+      if (event.window.event == SDL_WINDOWEVENT_RESTORED) SetMainWindowMinimised(false);
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) GameKeys().ReleaseAll();
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      const int vk = SdlKeyToVirtualKey(event.key.keysym.sym);
+      const bool down = event.type == SDL_KEYDOWN;
+      GameKeys().SetKeyDown(vk, down);
+      DispatchGameKey(vk, down);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+}  // namespace kal

@@ -1,0 +1,54 @@
+#include "ui/ui_frame.h"
+
+#include <imgui.h>
+
+#include <utility>
+
+#include "platform/sdl/game_window.h"
+#include "platform/sdl/imgui_layer.h"
+#include "ui/form_views.h"
+#include "ui/ui_dialog_views.h"
+#include "ui/ui_event_pump.h"
+#include "ui/ui_game_keys.h"
+
+namespace kal {
+namespace {
+
+GameWindow* uiWindow = nullptr;
+std::function<void()> beforeUiFrame;
+
+EventPump& Pump() {
+  static EventPump pump;
+  return pump;
+}
+
+}  // namespace
+
+void SetUiWindow(GameWindow* window) { uiWindow = window; }
+GameWindow* UiWindow() { return uiWindow; }
+void SetBeforeUiFrame(std::function<void()> hook) { beforeUiFrame = std::move(hook); }
+
+void DrawUiFrame(bool frameDrawn) {
+  if (!uiWindow || !uiWindow->Renderer() || !ImGuiReady()) return;
+  SDL_Renderer* renderer = uiWindow->Renderer();
+  if (!frameDrawn) {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+  }
+  PrepareImGuiFrame(uiWindow->Scale());
+  if (beforeUiFrame) beforeUiFrame();
+  ImGui::NewFrame();
+  DrawForms();
+  DrawDialogBoxes();
+  GameKeys().SetTextInputActive(ImGui::GetIO().WantTextInput);
+  RenderImGuiFrame();
+  SDL_RenderPresent(renderer);
+}
+
+void ProcessWindowEvents(bool frameDrawn) {
+  Pump().Pump(frameDrawn ? 0 : kIdleWaitMs);
+  if (uiWindow && uiWindow->Minimised()) return;
+  DrawUiFrame(frameDrawn);
+}
+
+}  // namespace kal
