@@ -64,7 +64,7 @@ TEST_F(CharacterTables, HeadsEffectsAndTipsRoundTrip) {
   *tips.Find(1) = "Usá la poción";
   IndexedTable<std::string> read("tips");
   ASSERT_TRUE(ReadTips(WriteTips(tips), read));
-  EXPECT_EQ(read.Find(1)->substr(0, 16), "Usá la poción");
+  EXPECT_EQ(read.Find(1)->substr(0, 15), "Usá la poción");
   EXPECT_EQ(read.Find(1)->back(), ' ');
 }
 
