@@ -7,6 +7,11 @@ SessionState& Session() {
   return state;
 }
 
-void ResetSessionState() { Session() = SessionState{}; }
+void ResetSessionState() {
+  // The account's character list belongs to the account window, not to a game.
+  std::array<AccountCharacter, 8> accountCharacters = Session().AccountCharacterList;
+  Session() = SessionState{};
+  Session().AccountCharacterList = std::move(accountCharacters);
+}
 
 }  // namespace kal

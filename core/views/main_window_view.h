@@ -2,6 +2,7 @@
 // What the game window shows of the player's state: the handlers set it, the window draws
 // it. Each statistic label exists five times in the window; all five show the one text.
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -30,14 +31,24 @@ struct MainWindowView {
 
   bool SkillStarLit = false;
   bool CrosshairPointer = false;  // waiting for a click on the target of an action
-  bool SpellMacroOn = false;      // TrainingMacro
-  bool WorkMacroOn = false;       // macrotrabajo
-  std::array<bool, 3> Indicators{};  // ControlSM: 0 safe-mode, 1 and 2 the other switches
+  bool SpellMacroOn = false;      // TrainingMacro runs; the window keeps it current
+};
+
+// Actions of the game window that the server can trigger; the window installs them.
+struct MainWindowActions {
+  std::function<void()> DesactivarMacroHechizos;
+  std::function<void()> DesactivarMacroTrabajo;
+  std::function<void(int indicator, bool on)> ControlSM;
 };
 
 inline MainWindowView& MainView() {
   static MainWindowView view;
   return view;
+}
+
+inline MainWindowActions& MainWindowHooks() {
+  static MainWindowActions actions;
+  return actions;
 }
 
 }  // namespace kal

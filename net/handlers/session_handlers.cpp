@@ -1,0 +1,125 @@
+// Entering and leaving the game, the account's characters and the echo values.
+#include "audio/audio.h"
+#include "core/console.h"
+#include "core/forms.h"
+#include "core/process_state.h"
+#include "core/random_range.h"
+#include "core/session_state.h"
+#include "core/set_connected.h"
+#include "core/views/main_window_view.h"
+#include "core/views/misc_views.h"
+#include "engine/dialogs.h"
+#include "engine/guild_dialogs.h"
+#include "engine/tile_engine.h"
+#include "net/connection_send.h"
+#include "net/connection_state.h"
+#include "net/dispatch.h"
+#include "net/end_of_connection.h"
+#include "net/handlers/handler_support.h"
+#include "net/messages/server_session.h"
+#include "net/queues.h"
+
+namespace kal {
+namespace {
+
+void ShowRandomTip() {
+  const IndexedTable<std::string>& tips = TipTable();
+  if (tips.Size() == 0) return;
+  const std::string* tip = tips.Find(RandomInRange(tips.First(), tips.Last()));
+  TipWindow().Text = tip ? *tip : std::string();
+}
+
+void HandleGameStart() {
+  FlushOutgoingQueue();
+  const MsgGameStart m = ReadMessage<MsgGameStart>(IncomingQueue());
+  Connection().ServerEchoByte = m.Echo;
+  SessionState& s = Session();
+  s.LoggedIn = s.NamesVisible = s.ClanTagVisible = true;
+  SetConnected();
+  ProcessState& process = Process();
+  if (process.TipsEnabled == "1" && process.FirstLoginPending) {
+    ShowRandomTip();
+    Forms().Show("frmtip");
+    process.FirstLoginPending = false;
+  }
+}
+
+void ClearConsoleAndDialogs() {
+  MainConsole().Clear();
+  GuildDialogs().RemoveDialogs();
+  OverheadDialogs().RemoveAllDialogs();
+}
+
+void HandleGameEnd() {
+  ReadMessage<MsgGameEnd>(IncomingQueue());
+  EndOfConnection();
+  Forms().Hide("frmMain");
+  Audio().StopWave(0);
+  MainView().IsPlaying = false;
+  Forms().Show("frmConnect");
+  SessionState& s = Session();
+  s.UserCombatMode = s.LocalStepSuppressed = s.UserImmobilized = s.MovementPaused = false;
+  s.UserBlind = s.UserStationary = s.UserSailing = s.UserMounted = false;
+  s.UnassignedSkillPoints = 0;
+  s.Trading = s.Traveling = false;
+  Engine().NearFire = false;
+  ClearConsoleAndDialogs();
+  for (int i = 1; i <= HighestCharIndex(); ++i) CharacterAt(i).IsInvisible = false;
+  s.UserInvisible = 0;
+  Forms().UnloadAllExcept({"frmMain", "frmConnect"});
+  for (int slot = 1; slot <= kInventorySlots; ++slot) s.Inventory.SetItem(slot, SlotItem{});
+  Audio().PlayMIDI("2.mid", -1);
+}
+
+void HandleAccountCharacters() {
+  const MsgAccountCharacters m = ReadMessage<MsgAccountCharacters>(IncomingQueue());
+  std::vector<std::string>& list = AccountWindow().Characters;
+  list.clear();
+  for (size_t i = 0; i < m.Entries.size(); ++i) {
+    const MsgAccountCharacters::Entry& e = m.Entries[i];
+    Session().AccountCharacterList[i] = {e.Name, e.Class, e.Race, e.Level, e.Unused};
+    list.push_back(e.Name == "0" ? "(Vacio)" : e.Name);
+  }
+  if (!Forms().IsVisible("FrmCuenta")) Forms().Show("FrmCuenta");
+}
+
+void HandleSetEchoByte() {
+  Connection().ServerEchoByte = ReadMessage<MsgSetEchoByte>(IncomingQueue()).Value;
+}
+
+void HandleSetEchoLong() {
+  const MsgSetEchoLong m = ReadMessage<MsgSetEchoLong>(IncomingQueue());
+  CheckRange(m.Index, 0, 2);
+  Connection().ServerEchoLongs[m.Index] = m.Value;
+}
+
+void HandleServerSlotIndex() { ReadMessage<MsgServerSlotIndex>(IncomingQueue()); }
+
+void HandleExchangePointsSet() {
+  Session().ExchangePoints = ReadMessage<MsgExchangePointsSet>(IncomingQueue()).Points;
+}
+
+// Nothing of a game session survives its connection.
+void ResetGameSession() {
+  ResetSessionState();
+  ResetCharacters();
+}
+
+}  // namespace
+
+void RegisterSessionHandlers() {
+  static const bool resetRegistered = [] {
+    OnConnectionEnded(ResetGameSession);
+    return true;
+  }();
+  (void)resetRegistered;
+  RegisterHandler(MsgGameStart::kId, HandleGameStart);
+  RegisterHandler(MsgGameEnd::kId, HandleGameEnd);
+  RegisterHandler(MsgAccountCharacters::kId, HandleAccountCharacters);
+  RegisterHandler(MsgSetEchoByte::kId, HandleSetEchoByte);
+  RegisterHandler(MsgSetEchoLong::kId, HandleSetEchoLong);
+  RegisterHandler(MsgServerSlotIndex::kId, HandleServerSlotIndex);
+  RegisterHandler(MsgExchangePointsSet::kId, HandleExchangePointsSet);
+}
+
+}  // namespace kal
