@@ -1,0 +1,146 @@
+#include "app/client_wiring.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/action_timer.h"
+#include "core/console_fonts.h"
+#include "core/forms.h"
+#include "core/game_tables_files.h"
+#include "core/game_tables_fixed.h"
+#include "core/main_loop.h"
+#include "core/process_state.h"
+#include "core/session_state.h"
+#include "core/set_connected.h"
+#include "core/settings_builtin_values.h"
+#include "core/settings_files.h"
+#include "core/shutdown.h"
+#include "core/startup.h"
+#include "core/startup_steps.h"
+#include "engine/body_index_files.h"
+#include "engine/equipment_files.h"
+#include "engine/grh_index_file.h"
+#include "net/connection_send.h"
+#include "net/connection_socket.h"
+#include "net/connection_state.h"
+#include "net/queues.h"
+#include "platform/os/posix_socket.h"
+#include "platform/sdl/game_window.h"
+#include "platform/sdl/imgui_layer.h"
+#include "resources/archive_key.h"
+#include "resources/file_digest.h"
+#include "ui/ui_frame.h"
+
+namespace kal {
+namespace {
+
+GameWindow* clientWindow = nullptr;
+
+// Keeps the window alive while start-up runs its steps.
+void RepaintDuringStartup() { ProcessWindowEvents(true); }
+
+// The one line a supervising script waits for once the connect window is up.
+void ReportConnectState() {
+  static bool reported = false;
+  if (reported || !Forms().IsVisible("frmConnect")) return;
+  reported = true;
+  std::fprintf(stderr, "kalvoria: frmConnect shown\n");
+  std::fflush(stderr);
+}
+
+void WireStartup(const CommandLine& commandLine) {
+  StartupSteps& s = StartupHooks();
+  s.LoadWalkClickSettings = [] { LoadWalkClickSettings(); };
+  s.LoadSpellNames = [] { LoadSpellNames(); };
+  s.LoadObjectNames = [] { LoadObjectNames(); };
+  s.LoadNpcNames = [] { LoadNpcNames(); };
+  s.FillHeadTables = [] { InitHeadTables(); };
+  s.LoadStartupSettings = [] { LoadStartupSettings(); };
+  s.LoadDisplayConfig = [] { LoadDisplayConfig(); };
+  s.LoadClientOptions = [] { LoadClientOptions(); };
+  s.SetArchiveKey = [] {
+    LoadBuiltinValueSettings();
+    SetArchiveKey(ArchivePassPhrase(), ResourceKind::Graphics);
+  };
+  s.ParseCommandLine = [noRes = commandLine.noResolutionChange] {
+    if (noRes) Process().NoResolutionChange = true;
+  };
+  s.ShowTipsSetting = [] { return static_cast<int>(Settings().startup.settings.ShowTips); };
+  s.RepaintLoadingWindow = RepaintDuringStartup;
+  s.InitConstantTables = [] { InitConstantTables(); };
+  s.InitConsoleFonts = [] { InitConsoleFonts(); };
+  s.LoadTips = [] { LoadTips(); };
+  s.LoadGrhInfo = [] { LoadGrhInfo(); };
+  s.LoadBodies = [] { LoadBodies(); };
+  s.LoadHeads = [] { LoadHeads(); };
+  s.GetFileDigest = [](const std::filesystem::path& file) { return GetFileDigest(file); };
+  s.ExpectedClassIndexDigest = [] { return ExpectedClassIndexDigest(); };
+  s.LoadHelmets = [] { LoadHelmets(); };
+  s.LoadFxs = [] { LoadFxs(); };
+  s.LoadWeapons = [] { LoadWeapons(); };
+  s.LoadShields = [] { LoadShields(); };
+  s.LoadColors = [] { LoadColors(); };
+  s.Pause = [](uint32_t ms) { SDL_Delay(ms); };
+  s.SocketStartup = [] { StartPosixSockets(); };
+  s.ClearMovementPaused = [] { Session().MovementPaused = false; };
+  s.SetActionTimers = [] { InitActionTimers(ActionTimers()); };
+}
+
+void WireMainLoop() {
+  MainLoopSteps& m = MainLoopHooks();
+  m.UnderRoof = [] { return Session().UnderRoof; };
+  m.FlushOutgoingQueue = [] { FlushOutgoingQueue(); };
+  m.ProcessWindowEvents = [](bool frameDrawn) {
+    PollSockets();
+    ProcessWindowEvents(frameDrawn);
+    ReportConnectState();
+  };
+}
+
+void EndProcess() {
+  SocketShutdown();
+  ShutdownImGui();
+  if (clientWindow) clientWindow->Close();
+  SDL_Quit();
+  std::exit(0);
+}
+
+void WireShutdown() {
+  ShutdownSteps& d = ShutdownHooks();
+  d.ClearLoggedIn = [] { Session().LoggedIn = false; };
+  d.SaveClientOptions = [] {
+    const ClientOptions& options = Settings().options;
+    LiveOptionValues live;
+    live.musicOn = !options.MusicOff;
+    live.soundsOn = !options.SoundOff;
+    live.effectsOn = !options.EffectsOff;
+    live.guildDialogActive = !options.GuildConsoleOff;
+    live.guildDialogLines = options.GuildConsoleLines;
+    SaveClientOptions(live);
+  };
+  d.ReleaseActionTimers = [] { ReleaseActionTimers(); };
+  d.ReleaseIncomingQueue = [] { IncomingQueue().Clear(); };
+  d.ReleaseOutgoingQueue = [] { OutgoingQueue().Clear(); };
+  d.SetShowTipsSetting = [](int tips) { Settings().startup.settings.ShowTips = static_cast<uint8_t>(tips); };
+  d.SaveStartupSettings = [] { SaveStartupSettings(); };
+  d.EndProcess = EndProcess;
+}
+
+void WireSetConnected() {
+  SetConnectedSteps& c = SetConnectedHooks();
+  c.MarkConnected = [] { Connection().Connected = true; };
+  c.ClearMovementHeld = [] { Session().MovementHeld = false; };
+  c.ResetServerEchoLongs = [] { Connection().ServerEchoLongs = {}; };
+}
+
+}  // namespace
+
+void WireClientSteps(GameWindow& window, const CommandLine& commandLine) {
+  clientWindow = &window;
+  WireStartup(commandLine);
+  WireMainLoop();
+  WireShutdown();
+  WireSetConnected();
+}
+
+}  // namespace kal

@@ -1,0 +1,66 @@
+// The Kalvoria MO client.
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/client_wiring.h"
+#include "core/command_line.h"
+#include "core/paths.h"
+#include "core/startup.h"
+#include "platform/sdl/game_window.h"
+#include "platform/sdl/imgui_layer.h"
+#include "platform/sdl/quit_signals.h"
+#include "ui/loading/loading_view.h"
+#include "ui/ui_frame.h"
+
+namespace {
+
+std::filesystem::path ExecutableFolder() {
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::filesystem::current_path(ec) : exe.parent_path();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace kal;
+  const CommandLine commandLine =
+      ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::getenv("KALVORIA_HOME"));
+  if (commandLine.help) {
+    std::fputs(CommandLineUsage().c_str(), stdout);
+    return 0;
+  }
+  if (!commandLine.error.empty()) {
+    std::fprintf(stderr, "kalvoria: %s\n%s", commandLine.error.c_str(), CommandLineUsage().c_str());
+    return 2;
+  }
+  std::error_code ec;
+  const std::filesystem::path home =
+      commandLine.homeFolder ? std::filesystem::absolute(*commandLine.homeFolder, ec) : ExecutableFolder();
+  if (!std::filesystem::is_directory(home, ec)) {
+    std::fprintf(stderr, "kalvoria: the program folder %s does not exist\n", home.c_str());
+    return 2;
+  }
+  SetProgramFolder(home);
+  InstallQuitSignals();
+
+  static GameWindow window;
+  std::string error;
+  if (!window.Open(false, &error)) {
+    std::fprintf(stderr, "kalvoria: no window: %s\n", error.c_str());
+    return 1;
+  }
+  if (!InitImGui(window.Window(), window.Renderer())) {
+    std::fprintf(stderr, "kalvoria: the window toolkit did not start\n");
+    return 1;
+  }
+  SetUiWindow(&window);
+  RegisterLoadingView();
+  WireClientSteps(window, commandLine);
+  RunClient();
+  return 0;
+}
