@@ -79,8 +79,12 @@ bool SplitBitmapFile(std::span<const uint8_t> file, BitmapInfo& info, std::vecto
   if (!rowSize) return Fail(failure, "mapa de bits con medidas inválidas");
   const int64_t rows = RowCount(split.header);
   split.colorCount = ColorTableCount(split.header);
-  if (static_cast<int64_t>(kColorTableStart) + 4 * split.colorCount > size)
-    return Fail(failure, "tabla de colores fuera del mapa de bits");
+  const int64_t available = (size - static_cast<int64_t>(kColorTableStart)) / 4;
+  if (split.colorCount > available) {
+    // A palette must be whole; deeper bitmaps rarely carry the table the rule asks for.
+    if (split.header.bitCount <= 8) return Fail(failure, "tabla de colores fuera del mapa de bits");
+    split.colorCount = static_cast<int>(available);
+  }
   if (pixelStart < 0 || pixelStart > size || rows > (size - pixelStart) / *rowSize)
     return Fail(failure, "píxeles fuera del mapa de bits");
   std::memcpy(split.colors.data(), file.data() + kColorTableStart, 4 * static_cast<size_t>(split.colorCount));

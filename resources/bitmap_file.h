@@ -43,7 +43,9 @@ struct BitmapInfo {
 };
 
 // Splits a bitmap file held in memory. Every part (header, colour table, pixel rows) must
-// lie inside `file`; the pixel rows are copied as stored, each padded to 4 bytes.
+// lie inside `file`, except that the colour table of a bitmap of more than 8 bits per
+// pixel is cut to what the file holds. The pixel rows are copied as stored, each padded
+// to 4 bytes.
 bool SplitBitmapFile(std::span<const uint8_t> file, BitmapInfo& info, std::vector<uint8_t>& pixels,
                      ResourceFailure* failure = nullptr);
 

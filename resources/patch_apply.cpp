@@ -104,7 +104,7 @@ class PatchedArchiveWriter {
   PatchedArchiveWriter(const ArchiveTable& archive, const InputFile& patch, ProgressIndicator* progress)
       : archive_(archive), patch_(patch), progress_(progress) {}
 
-  bool Write(const ArchiveHeader& header, std::vector<PlannedEntry>& planned, ResourceFailure& failure);
+  bool Write(const ArchiveHeader& header, const std::vector<PlannedEntry>& planned, ResourceFailure& failure);
 
  private:
   bool ReadStored(const PlannedEntry& planned, std::vector<uint8_t>& bytes, ResourceFailure& failure) const;
@@ -114,15 +114,16 @@ class PatchedArchiveWriter {
   ProgressIndicator* progress_;
 };
 
-bool PatchedArchiveWriter::Write(const ArchiveHeader& header, std::vector<PlannedEntry>& planned,
+bool PatchedArchiveWriter::Write(const ArchiveHeader& header, const std::vector<PlannedEntry>& planned,
                                  ResourceFailure& failure) {
   std::vector<uint8_t> start(static_cast<size_t>(FirstDataOffset(static_cast<int64_t>(planned.size())) - 1));
   EncodeHeader(header, std::span<uint8_t, 12>(start.data(), 12));
   int64_t dataOffset = FirstDataOffset(static_cast<int64_t>(planned.size()));
   for (size_t n = 0; n < planned.size(); ++n) {
-    planned[n].entry.DataOffset = static_cast<int32_t>(dataOffset);
-    dataOffset += planned[n].entry.CompressedSize;
-    EncodeEntry(planned[n].entry, std::span<uint8_t, 28>(start.data() + 12 + 28 * n, 28));
+    ArchiveEntry written = planned[n].entry;  // the source offset stays for reading
+    written.DataOffset = static_cast<int32_t>(dataOffset);
+    dataOffset += written.CompressedSize;
+    EncodeEntry(written, std::span<uint8_t, 28>(start.data() + 12 + 28 * n, 28));
   }
   OutputFile out;
   if (!out.Create(archive_.Path(), &failure) || !out.Write(start, &failure)) return false;
