@@ -1,0 +1,19 @@
+#pragma once
+// The hand pointer of picture buttons: "Hand.ico" decoded to RGBA pixels.
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace kal {
+
+struct IconImage {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> rgba;  // top row first
+};
+
+// The first image of an icon file held as a device-independent bitmap (1, 4, 8, 24 or 32
+// bits with its transparency mask). Empty on anything malformed or unsupported.
+IconImage DecodeIcon(std::string_view bytes);
+
+}  // namespace kal
