@@ -47,6 +47,7 @@ std::vector<SpellEntry> ParseSpellTable(std::string_view bytes) {
   SettingsReader in(bytes);
   std::vector<SpellEntry> spells(in.U8());
   for (SpellEntry& s : spells) {
+    if (in.AtEnd()) break;  // the rest stay empty
     s.Name = in.Text();
     s.Description = in.Text();
     s.MagicWords = in.Text();
@@ -60,7 +61,10 @@ std::vector<SpellEntry> ParseSpellTable(std::string_view bytes) {
 std::vector<std::string> ParseObjectTable(std::string_view bytes) {
   SettingsReader in(bytes);
   std::vector<std::string> objects(CountFrom(in.I16()));
-  for (std::string& name : objects) name = in.Text();
+  for (std::string& name : objects) {
+    if (in.AtEnd()) break;
+    name = in.Text();
+  }
   return objects;
 }
 
@@ -68,6 +72,7 @@ std::vector<NpcEntry> ParseNpcTable(std::string_view bytes) {
   SettingsReader in(bytes);
   std::vector<NpcEntry> npcs(CountFrom(in.I16()));
   for (NpcEntry& npc : npcs) {
+    if (in.AtEnd()) break;
     npc.Name = in.Text();
     npc.Description = in.Text();
   }
