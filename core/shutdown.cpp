@@ -11,8 +11,6 @@
 namespace kal {
 namespace {
 
-bool started = false;
-
 void Call(const ShutdownSteps::Step& step) {
   if (!step) return;
   try {
@@ -36,11 +34,7 @@ ShutdownSteps& ShutdownHooks() {
   return steps;
 }
 
-bool ShutdownStarted() { return started; }
-
 void ShutdownClient() {
-  if (started) return;
-  started = true;
   ShutdownSteps& hooks = ShutdownHooks();
   Call(hooks.ClearLoggedIn);
   AddToConsole(LoadingWindow().status, "Liberando recursos...", 0, 0, 0, false, false, false);

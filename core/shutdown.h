@@ -29,8 +29,7 @@ struct ShutdownSteps {
 
 ShutdownSteps& ShutdownHooks();
 
-// Runs once; a second call (the loop ending after an explicit shutdown) does nothing.
+// Does not return in the client: EndProcess ends the process.
 void ShutdownClient();
-bool ShutdownStarted();
 
 }  // namespace kal
