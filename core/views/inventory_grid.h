@@ -43,9 +43,10 @@ struct InventoryGrid {
     static const SlotItem kEmpty;
     return Valid(slot) ? slots[static_cast<size_t>(slot)] : kEmpty;
   }
+  // Any slot holding an amount above 0.
   bool HasAnyItem() const {
     for (size_t i = 1; i < slots.size(); ++i)
-      if (slots[i].ObjIndex > 0) return true;
+      if (slots[i].Amount > 0) return true;
     return false;
   }
 };
