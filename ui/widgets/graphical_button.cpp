@@ -49,9 +49,9 @@ void GraphicalButtonOwner::BackgroundMouseMove() {
 void GraphicalButtonOwner::EndFrame() {
   const ImVec2 delta = ImGui::GetIO().MouseDelta;
   const bool moved = delta.x != 0.0f || delta.y != 0.0f;
-  if (moved && !buttonHoveredThisFrame && ImGui::IsWindowHovered(ImGuiHoveredFlags_ChildWindows))
+  if (moved && !pointerOnButton && ImGui::IsWindowHovered(ImGuiHoveredFlags_ChildWindows))
     BackgroundMouseMove();
-  buttonHoveredThisFrame = false;
+  pointerOnButton = false;
 }
 
 // ---- button --------------------------------------------------------------------------
@@ -151,7 +151,8 @@ bool clsGraphicalButton::Draw() {
   const bool hovered = ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem);
   ImGui::PopID();
 
-  if (hovered && owner_) owner_->buttonHoveredThisFrame = true;
+  // A held button keeps the pointer to itself, as a captured mouse does.
+  if ((hovered || pressed_) && owner_) owner_->pointerOnButton = true;
   if (disabled_) {
     pressed_ = false;
     return false;

@@ -21,7 +21,7 @@ struct GraphicalButtonOwner {
   // Once per frame after the window's buttons are drawn: a pointer that moved inside the
   // window but over none of its buttons counts as a move over the background.
   void EndFrame();
-  bool buttonHoveredThisFrame = false;
+  bool pointerOnButton = false;  // this frame, over a button or held by one
 };
 
 // Where the image sits in its window, in the window's pixels. A zero size takes the
