@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace kal {
 
@@ -27,6 +28,9 @@ struct GraphicalButtonOwner {
 // Where the image sits in its window, in the window's pixels. A zero size takes the
 // normal picture's. The caption is drawn on a plain button when the pictures are missing.
 struct ButtonImage {
+  ButtonImage() = default;
+  ButtonImage(float left, float top, float width = 0, float height = 0, std::string caption = {})
+      : left(left), top(top), width(width), height(height), caption(std::move(caption)) {}
   float left = 0;
   float top = 0;
   float width = 0;
