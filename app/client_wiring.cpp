@@ -25,11 +25,13 @@
 #include "net/connection_state.h"
 #include "net/queues.h"
 #include "platform/os/posix_socket.h"
+#include "platform/sdl/audio_startup.h"
 #include "platform/sdl/game_window.h"
 #include "platform/sdl/imgui_layer.h"
 #include "resources/archive_key.h"
 #include "resources/file_digest.h"
 #include "ui/ui_frame.h"
+#include "ui/widgets/graphical_button.h"
 
 namespace kal {
 namespace {
@@ -141,6 +143,8 @@ void WireClientSteps(GameWindow& window, const CommandLine& commandLine) {
   WireMainLoop();
   WireShutdown();
   WireSetConnected();
+  InstallAudioHooks();
+  StartupHooks().LoadHandCursor = [](const std::filesystem::path& icon) { LoadHandCursor(icon); };
 }
 
 }  // namespace kal
