@@ -9,7 +9,8 @@ clsAudio& Audio() {
   return audio;
 }
 
-clsAudio::~clsAudio() { Release(); }
+// The device may already be gone when a static instance dies: the shutdown releases first.
+clsAudio::~clsAudio() = default;
 
 bool clsAudio::Initialize(IAudioDevice* device, const std::filesystem::path& sound_path,
                           const std::filesystem::path& music_path) {
