@@ -157,7 +157,10 @@ void DrawInputBox(const InputBoxRequest& box) {
     ImGuiInputTextFlags flags = ImGuiInputTextFlags_EnterReturnsTrue;
     if (box.masked) flags |= ImGuiInputTextFlags_Password;
     ImGui::SetNextItemWidth(300);
+    // Tab is ours: it moves between the field and the buttons.
+    ImGui::PushItemFlag(ImGuiItemFlags_NoTabStop, true);
     const bool entered = ImGui::InputText("##input_box_text", &current.text, flags);
+    ImGui::PopItemFlag();
     if (ImGui::IsItemActivated()) current.focus = 0;
     if (current.focus != 0 && ImGui::IsItemActive()) ImGui::ClearActiveID();
     if (current.focus != 0) current.fieldNeedsFocus = true;
