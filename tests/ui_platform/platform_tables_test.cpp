@@ -1,0 +1,106 @@
+// The virtual-key table, the display fit, console links and window pictures.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+
+#include "platform/sdl/game_window.h"
+#include "platform/sdl/picture_texture.h"
+#include "platform/sdl/virtual_keys.h"
+#include "ui/ui_console_links.h"
+#include "ui_platform/headless_ui.h"
+
+namespace kal::test {
+namespace {
+
+TEST(VirtualKeys, KnownKeysMapBothWays) {
+  struct Case {
+    SDL_Keycode sdl;
+    int vk;
+  };
+  for (const Case& c : {Case{SDLK_a, 0x41}, Case{SDLK_z, 0x5A}, Case{SDLK_0, 0x30}, Case{SDLK_9, 0x39},
+                        Case{SDLK_F1, 0x70}, Case{SDLK_F12, 0x7B}, Case{SDLK_KP_0, 0x60},
+                        Case{SDLK_KP_9, 0x69}, Case{SDLK_RETURN, 0x0D}, Case{SDLK_ESCAPE, 0x1B},
+                        Case{SDLK_SPACE, 0x20}, Case{SDLK_LEFT, 0x25}, Case{SDLK_DOWN, 0x28},
+                        Case{SDLK_LSHIFT, 0x10}, Case{SDLK_LCTRL, 0x11}, Case{SDLK_LALT, 0x12},
+                        Case{SDLK_DELETE, 0x2E}, Case{SDLK_COMMA, 0xBC}}) {
+    EXPECT_EQ(SdlKeyToVirtualKey(c.sdl), c.vk) << SDL_GetKeyName(c.sdl);
+    EXPECT_EQ(VirtualKeyToSdlKey(c.vk), c.sdl) << c.vk;
+  }
+  // Second keys of a pair share the code; the code maps back to the first.
+  EXPECT_EQ(SdlKeyToVirtualKey(SDLK_RSHIFT), 0x10);
+  EXPECT_EQ(SdlKeyToVirtualKey(SDLK_KP_ENTER), 0x0D);
+  EXPECT_EQ(SdlKeyToVirtualKey(0xF1), 0xC0);  // ñ
+  EXPECT_EQ(SdlKeyToVirtualKey(SDLK_UNKNOWN), 0);
+  EXPECT_EQ(VirtualKeyToSdlKey(0), SDLK_UNKNOWN);
+  EXPECT_EQ(VirtualKeyToSdlKey(0xFF), SDLK_UNKNOWN);
+}
+
+TEST(VirtualKeys, EveryCodeWithAKeyComesBackUnchanged) {
+  for (int vk = 0; vk < 256; ++vk) {
+    const SDL_Keycode key = VirtualKeyToSdlKey(vk);
+    if (key != SDLK_UNKNOWN) {
+      EXPECT_EQ(SdlKeyToVirtualKey(key), vk) << vk;
+    }
+  }
+}
+
+TEST(GameWindowFit, LargestWholeScaleThatFits) {
+  struct Case {
+    int w, h, scale;
+  };
+  for (const Case& c : {Case{800, 600, 1}, Case{1024, 768, 1}, Case{1600, 1200, 2}, Case{1920, 1080, 1},
+                        Case{2560, 1440, 2}, Case{3840, 2160, 3}, Case{640, 480, 1}, Case{0, 0, 1}})
+    EXPECT_EQ(FitScale(c.w, c.h), c.scale) << c.w << "x" << c.h;
+}
+
+TEST(ConsoleLinks, OnlyPlainWebAddressesOpen) {
+  struct Case {
+    std::string text;
+    bool link;
+  };
+  const Case cases[] = {
+      {"http://kalvoria.example/foro", true},
+      {"HTTPS://kalvoria.example", true},
+      {"www.kalvoria.example", true},
+      {"http://", false},
+      {"ftp://kalvoria.example", false},
+      {"file:///etc/passwd", false},
+      {"javascript:alert(1)", false},
+      {"http://a b", false},
+      {"http://a\tb", false},
+      {"http://a\x7f", false},
+      {"http://a\nrm -rf", false},
+      {"http://" + std::string(1024 - 7, 'a'), true},
+      {"http://" + std::string(1024 - 6, 'a'), false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IsConsoleLink(c.text), c.link) << c.text.substr(0, 40);
+  EXPECT_EQ(ConsoleLinkTarget("www.kalvoria.example"), "http://www.kalvoria.example");
+  EXPECT_EQ(ConsoleLinkTarget("https://kalvoria.example"), "https://kalvoria.example");
+  EXPECT_FALSE(OpenConsoleLink("file:///etc/passwd"));
+}
+
+class PictureTest : public HeadlessUiTest {};
+
+TEST_F(PictureTest, ReadsAPictureAndRefusesMissingOrBrokenFiles) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 12, 7, 24, SDL_PIXELFORMAT_RGB24);
+  ASSERT_NE(surface, nullptr);
+  const std::filesystem::path bmp = folder_ / "fondo.bmp";
+  ASSERT_EQ(SDL_SaveBMP(surface, bmp.c_str()), 0);
+  SDL_FreeSurface(surface);
+  PictureTexture picture = LoadPictureTexture(window_->Renderer(), bmp);
+  ASSERT_NE(picture.texture, nullptr);
+  EXPECT_EQ(picture.width, 12);
+  EXPECT_EQ(picture.height, 7);
+  SDL_DestroyTexture(picture.texture);
+
+  std::ofstream(folder_ / "roto.jpg", std::ios::binary) << "\xFF\xD8\xFF\xE0 not a picture";
+  std::ifstream whole(bmp, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(whole)), {});
+  std::ofstream(folder_ / "corto.bmp", std::ios::binary) << bytes.substr(0, 40);
+  for (const char* name : {"no_existe.jpg", "roto.jpg", "corto.bmp"})
+    EXPECT_EQ(LoadPictureTexture(window_->Renderer(), folder_ / name).texture, nullptr) << name;
+}
+
+}  // namespace
+}  // namespace kal::test
