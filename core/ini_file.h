@@ -26,6 +26,7 @@ std::string IniLookup(std::string_view contents, std::string_view section, std::
 std::optional<std::string> IniUpdate(std::string_view contents, std::string_view section,
                                      std::string_view key, std::string_view value);
 
+// `file` is a real path: resolve game paths ("\INIT\ConfigKV.DAT") with ResolvePath.
 // At most kIniValueMaxChars characters of the value; empty when missing.
 std::string ReadIniValue(const std::filesystem::path& file, std::string_view section,
                          std::string_view key);

@@ -26,9 +26,11 @@ using TextScramblerTableBytes = std::array<uint8_t, kTextScramblerTableSize>;
 
 inline constexpr const char* kBuiltinValuesSection = "CLIENTE";
 
-// Reads the three values from the settings file; until then the defaults hold.
+// Reads the three values from the settings file; until then the defaults hold. Start-up
+// calls it before the graphics archive key is set.
 void LoadBuiltinValueSettings();
 
+// UTF-8 like every text here; the archive key is its Windows-1252 bytes.
 const std::string& ArchivePassPhrase();
 // Always 32 lower-case hexadecimal digits.
 const std::string& ExpectedClassIndexDigest();
