@@ -83,7 +83,8 @@ TEST(IniFile, FilesRoundTripInWindows1252AndCapValuesAt499Characters) {
   EXPECT_EQ(ReadIniValue(file, "CONFIG", "Largo"), std::string(498, 'a') + "ñ");
   EXPECT_EQ(ReadIniString(file, "CONFIG", "Largo"), longValue);
   EXPECT_EQ(ReadIniValue(file, "CONFIG", "Nombre"), "Ñandú");  // the other line is kept
-  // No temporary file is left beside it.
+  // A write that cannot land changes nothing, and no temporary file is left behind.
+  EXPECT_FALSE(WriteIniValue(file.parent_path(), "CONFIG", "k", "v"));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);
 }
 
