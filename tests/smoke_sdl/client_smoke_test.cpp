@@ -1,0 +1,118 @@
+// The real client started on an empty program folder: it runs its start-up, reaches the
+// connect window, and on SIGTERM shuts down in order and writes its settings files.
+// Once headless, once in a real window on Xvfb (with a screenshot kept in the build).
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "smoke_sdl/child_process.h"
+
+namespace kal::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kClient = fs::path(KAL_BINARY_DIR) / "bin" / "kalvoria";
+constexpr const char* kConnectLine = "kalvoria: frmConnect shown";
+
+class ClientSmokeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(fs::exists(kClient)) << "build the client first: " << kClient;
+    base_ = fs::temp_directory_path() /
+            ("kal_smoke_" + std::to_string(getpid()) + "_" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(base_);
+    fs::create_directories(base_ / "home");
+  }
+  void TearDown() override { fs::remove_all(base_); }
+
+  std::map<std::string, std::string> ClientEnvironment() const {
+    return {{"XDG_CONFIG_HOME", (base_ / "config").string()}, {"KALVORIA_HOME", ""}};
+  }
+
+  // Start, connect window, SIGTERM, clean exit, settings written.
+  void RunToConnectAndStop(std::map<std::string, std::string> env) {
+    ChildProcess client({kClient.string(), "--home", (base_ / "home").string(), "/NORES"}, env);
+    ASSERT_TRUE(client.Started());
+    ASSERT_TRUE(client.WaitForOutput(kConnectLine)) << client.Output();
+    if (afterConnect_) afterConnect_(env);
+    EXPECT_EQ(client.Terminate(), 0) << client.Output();
+    for (const char* file : {"init/Inicio.con", "init/mo.dat"})
+      EXPECT_TRUE(fs::is_regular_file(base_ / "home" / file)) << file;
+    std::ifstream ini(base_ / "config" / "kalvoria" / "client.ini", std::ios::binary);
+    std::stringstream text;
+    text << ini.rdbuf();
+    EXPECT_EQ(text.str(), "[Init]\r\nPath=" + (base_ / "home").string() + "/\r\n");
+    EXPECT_FALSE(fs::exists(base_ / "home" / "Pasar_Archivo_Al_Soporte.log"));
+  }
+
+  fs::path base_;
+  std::function<void(const std::map<std::string, std::string>&)> afterConnect_;
+};
+
+TEST_F(ClientSmokeTest, HeadlessRunReachesTheConnectWindowAndShutsDownOnSigterm) {
+  auto env = ClientEnvironment();
+  env["SDL_VIDEODRIVER"] = "dummy";
+  RunToConnectAndStop(env);
+}
+
+// Starts Xvfb on a free display, which it reports through a pipe.
+class VirtualDisplay {
+ public:
+  VirtualDisplay() {
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    fcntl(fds[0], F_SETFD, FD_CLOEXEC);
+    server_ = std::make_unique<ChildProcess>(
+        std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
+                                 "1024x768x24", "-nolisten", "tcp"},
+        std::map<std::string, std::string>{}, fds[1]);
+    close(fds[1]);
+    std::string number;
+    char c;
+    while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    close(fds[0]);
+    if (!number.empty()) display_ = ":" + number;
+  }
+  const std::string& Display() const { return display_; }
+
+ private:
+  std::unique_ptr<ChildProcess> server_;
+  std::string display_;
+};
+
+bool OnPath(const char* program) {
+  const char* path = std::getenv("PATH");
+  std::stringstream dirs(path ? path : "");
+  for (std::string dir; std::getline(dirs, dir, ':');)
+    if (!dir.empty() && access((fs::path(dir) / program).c_str(), X_OK) == 0) return true;
+  return false;
+}
+
+TEST_F(ClientSmokeTest, RealWindowUnderXvfbReachesTheConnectWindowAndShutsDownOnSigterm) {
+  if (!OnPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+  VirtualDisplay display;
+  ASSERT_FALSE(display.Display().empty()) << "Xvfb did not start";
+  auto env = ClientEnvironment();
+  env["SDL_VIDEODRIVER"] = "x11";
+  env["DISPLAY"] = display.Display();
+  const fs::path shot = fs::path(KAL_BINARY_DIR) / "artifacts" / "smoke_xvfb_connect.png";
+  afterConnect_ = [&](const std::map<std::string, std::string>& clientEnv) {
+    if (!OnPath("import")) return;
+    fs::create_directories(shot.parent_path());
+    fs::remove(shot);
+    ChildProcess import({"import", "-window", "root", shot.string()}, clientEnv);
+    EXPECT_EQ(import.Wait(), 0) << import.Output();
+    EXPECT_TRUE(fs::is_regular_file(shot));
+  };
+  RunToConnectAndStop(env);
+}
+
+}  // namespace
+}  // namespace kal::test
