@@ -27,7 +27,6 @@
 #include "platform/os/posix_socket.h"
 #include "platform/sdl/audio_startup.h"
 #include "platform/sdl/game_window.h"
-#include "platform/sdl/imgui_layer.h"
 #include "resources/archive_key.h"
 #include "resources/file_digest.h"
 #include "ui/ui_frame.h"
@@ -39,7 +38,7 @@ namespace {
 GameWindow* clientWindow = nullptr;
 
 // Keeps the window alive while start-up runs its steps.
-void RepaintDuringStartup() { ProcessWindowEvents(true); }
+void RepaintDuringStartup() { ProcessWindowEvents(false); }
 
 // The one line a supervising script waits for once the connect window is up.
 void ReportConnectState() {
@@ -99,9 +98,10 @@ void WireMainLoop() {
   };
 }
 
+// May run from inside a frame (a window's close button): the toolkit is left as it is,
+// the process ends at once.
 void EndProcess() {
   SocketShutdown();
-  ShutdownImGui();
   if (clientWindow) clientWindow->Close();
   SDL_Quit();
   std::exit(0);

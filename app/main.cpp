@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
   const std::filesystem::path home =
       commandLine.homeFolder ? std::filesystem::absolute(*commandLine.homeFolder, ec) : ExecutableFolder();
   if (!std::filesystem::is_directory(home, ec)) {
-    std::fprintf(stderr, "kalvoria: the program folder %s does not exist\n", home.c_str());
+    std::fprintf(stderr, "kalvoria: la carpeta del programa %s no existe\n", home.c_str());
     return 2;
   }
   SetProgramFolder(home);
@@ -51,11 +51,11 @@ int main(int argc, char** argv) {
   static GameWindow window;
   std::string error;
   if (!window.Open(false, &error)) {
-    std::fprintf(stderr, "kalvoria: no window: %s\n", error.c_str());
+    std::fprintf(stderr, "kalvoria: no se pudo abrir la ventana: %s\n", error.c_str());
     return 1;
   }
   if (!InitImGui(window.Window(), window.Renderer())) {
-    std::fprintf(stderr, "kalvoria: the window toolkit did not start\n");
+    std::fprintf(stderr, "kalvoria: no se pudo iniciar la interfaz\n");
     return 1;
   }
   SetUiWindow(&window);
