@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "protocol/argument_checks.h"
+#include "protocol/staff_line.h"
 
 namespace kal {
 namespace {
@@ -48,6 +49,17 @@ TEST(ArgumentChecks, SplitAtFirstDash) {
   EXPECT_EQ(SplitAtFirstDash("x-"), (P{"x", ""}));
   EXPECT_EQ(SplitAtFirstDash("nodash"), (P{"", "nodash"}));
   EXPECT_EQ(SplitAtFirstDash(""), (P{"", ""}));
+}
+
+TEST(StaffLine, ANameThatWouldShiftTheFieldsIsRefused) {
+  EXPECT_EQ(BuildStaffLine("/CARCEL", {"Ana", "spam", "30"}, '@'), "/CARCEL Ana@spam@30");
+  EXPECT_EQ(BuildStaffLine("/BAN", {"Ana Maria", "por bot@x"}, '@'), "/BAN Ana Maria@por bot@x");
+  EXPECT_EQ(BuildStaffLine("/BAN", {"Ana@x", "bot"}, '@'), std::nullopt);
+  EXPECT_EQ(BuildStaffLine("/CARCEL", {"Ana", "sp@m", "30"}, '@'), std::nullopt);
+  EXPECT_EQ(BuildStaffLine("/TELEP", {"Ana", "1", "50", "50"}, ' '), "/TELEP Ana 1 50 50");
+  EXPECT_EQ(BuildStaffLine("/TELEP", {"Ana Maria", "1", "50", "50"}, ' '), std::nullopt);
+  EXPECT_EQ(BuildStaffLine("/TELEP", {"", "1", "50", "50"}, ' '), std::nullopt);
+  EXPECT_EQ(BuildStaffLine("/BANIP", {"Ana", "bot de oro"}, ' '), "/BANIP Ana bot de oro");
 }
 
 }  // namespace
