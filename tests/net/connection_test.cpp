@@ -33,7 +33,8 @@ class ConnectionTest : public NetFixture {
   void SetUp() override {
     NetFixture::SetUp();
     PointAt(peer_.Port());
-    SocketStartup(MakePosixSocket(), MakePosixSocket());
+    // No probe: its connections would reach the peer ahead of the game's.
+    SocketStartup(MakePosixSocket(), nullptr);
     Session() = SessionState{};
   }
   void TearDown() override {
@@ -229,6 +230,7 @@ TEST_F(ConnectionTest, ConnectingAgainWhileConnectingAsksThePlayerToWait) {
 }
 
 TEST_F(ConnectionTest, TheStatusProbeShowsWhetherTheServerAnswers) {
+  SocketStartup(MakePosixSocket(), MakePosixSocket());
   Forms().Show("frmConnect");
   ASSERT_TRUE(PassUntil([] { return !ServerStatus().caption.empty(); }));
   EXPECT_EQ(ServerStatus().caption, "Online");
