@@ -72,7 +72,6 @@ bool InitImGui(SDL_Window* window, SDL_Renderer* renderer) {
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;  // window places come from the forms, not from a file
   io.LogFilename = nullptr;
-  io.ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard;
   ImGui::StyleColorsClassic();
   ImGuiStyle& style = ImGui::GetStyle();
   style.WindowRounding = 0;
