@@ -1,7 +1,7 @@
 #pragma once
 // The calls of the start-up sequence that belong to other subsystems. Each subsystem
 // fills its own entries when it is wired in (app/); an empty entry is skipped, so the
-// sequence keeps its order while parts of the client are still missing.
+// sequence keeps its order while pieces of the client are still missing.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
