@@ -231,6 +231,7 @@ TEST_F(ConnectionTest, ConnectingAgainWhileConnectingAsksThePlayerToWait) {
 
 TEST_F(ConnectionTest, TheStatusProbeShowsWhetherTheServerAnswers) {
   SocketStartup(MakePosixSocket(), MakePosixSocket());
+  ServerStatus() = {};
   Forms().Show("frmConnect");
   ASSERT_TRUE(PassUntil([] { return !ServerStatus().caption.empty(); }));
   EXPECT_EQ(ServerStatus().caption, "Online");
