@@ -146,6 +146,7 @@ TEST_F(ButtonTest, PicturesFollowThePointer) {
       {200, 180, false, Picture::Normal, Picture::Normal, 1, 1, 0},    // the background
       {125, 120, true, Picture::Click, Picture::Normal, 1, 1, 0},      // press on A...
       {250, 180, true, Picture::Click, Picture::Normal, 1, 1, 0},      // ...leave holding
+      {160, 118, true, Picture::Click, Picture::Normal, 1, 1, 0},      // B ignores it meanwhile
       {250, 181, false, Picture::RollOver, Picture::Normal, 1, 1, 0},  // no click outside
   };
   int i = 0;

@@ -148,7 +148,7 @@ bool clsGraphicalButton::Draw() {
     const std::string label = image_.caption + "##plain";
     clicked = ImGui::Button(label.c_str(), image_.width > 0 ? size : ImVec2(0, 0));
   }
-  const bool hovered = ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem);
+  const bool hovered = ImGui::IsItemHovered();
   ImGui::PopID();
 
   // A held button keeps the pointer to itself, as a captured mouse does.
