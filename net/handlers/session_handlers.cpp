@@ -105,9 +105,28 @@ void ResetGameSession() {
   ResetCharacters();
 }
 
+// What entering the game needs to know of the session; windows may install their own.
+void InstallSetConnectedSteps() {
+  SetConnectedSteps& steps = SetConnectedHooks();
+  if (!steps.ClearMovementHeld) steps.ClearMovementHeld = [] { Session().MovementHeld = false; };
+  if (!steps.UserCharacterName) {
+    steps.UserCharacterName = [] {
+      const int own = OwnCharIndex();
+      return IsValidCharIndex(own) ? CharacterAt(own).DisplayName : std::string();
+    };
+  }
+  if (!steps.UserStaffRank) {
+    steps.UserStaffRank = [] {
+      const int own = OwnCharIndex();
+      return IsValidCharIndex(own) ? static_cast<int>(CharacterAt(own).Rank) : 0;
+    };
+  }
+}
+
 }  // namespace
 
 void RegisterSessionHandlers() {
+  InstallSetConnectedSteps();
   static const bool resetRegistered = [] {
     OnConnectionEnded(ResetGameSession);
     return true;

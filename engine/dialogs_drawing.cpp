@@ -1,0 +1,31 @@
+#include "engine/dialogs_drawing.h"
+
+#include "engine/damage_numbers.h"
+#include "engine/dialogs.h"
+#include "engine/draw_primitives.h"
+#include "engine/guild_dialogs.h"
+#include "engine/tile_engine.h"
+
+namespace kal {
+namespace {
+
+void Shadowed(std::string_view text, int x, int y, uint32_t color) {
+  DrawTextShadowed(x, y, text, color);
+}
+
+void CentredPlain(std::string_view text, int x, int y, uint32_t color) {
+  DrawTextCentered(x, y, text, color, false);
+}
+
+}  // namespace
+
+void InstallOverlayDrawing() {
+  WorldDrawHooks& hooks = DrawHooks();
+  hooks.RenderDialogs = [] { OverheadDialogs().Render(Shadowed); };
+  hooks.DrawGuildLines = [] { GuildDialogs().Draw(Shadowed); };
+  hooks.DrawDamageNumber = [](int tileX, int tileY, int pixelX, int pixelY) {
+    DrawDamageNumber(tileX, tileY, pixelX, pixelY, CentredPlain);
+  };
+}
+
+}  // namespace kal
