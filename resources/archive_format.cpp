@@ -61,6 +61,11 @@ ArchiveEntry DecodeEntry(std::span<const uint8_t, 28> in) {
   return entry;
 }
 
+bool IsPossibleSize(int32_t compressedSize, int32_t uncompressedSize) {
+  if (compressedSize < 0 || uncompressedSize < 0 || uncompressedSize > kMaxUncompressedSize) return false;
+  return compressedSize >= uncompressedSize || uncompressedSize <= int64_t{compressedSize} * 1032 + 258;
+}
+
 int64_t FirstDataOffset(int64_t count) { return kArchiveHeaderSize + kArchiveEntrySize * count + 1; }
 
 }  // namespace kal

@@ -16,6 +16,10 @@ inline constexpr size_t kEntryNameSize = 16;
 // No entry unpacks to more than this; a larger claim marks the archive as damaged.
 inline constexpr int64_t kMaxUncompressedSize = int64_t{256} * 1024 * 1024;
 
+// Deflate cannot expand a stream by more than 1032 times, so an entry claiming more is
+// damaged (and must not make a reader allocate for it).
+bool IsPossibleSize(int32_t compressedSize, int32_t uncompressedSize);
+
 // Upper case, Windows-1252, cut or filled with spaces to 16 bytes.
 using EntryName = std::array<char, kEntryNameSize>;
 

@@ -52,8 +52,7 @@ bool ArchiveTableLoader::IsWellFormed(const ArchiveTable& table) {
   int64_t expectedOffset = FirstDataOffset(table.header_.FileCount);
   const EntryName* previous = nullptr;
   for (const ArchiveEntry& entry : table.entries_) {
-    if (entry.CompressedSize < 0 || entry.UncompressedSize < 0 ||
-        entry.UncompressedSize > kMaxUncompressedSize || entry.DataOffset != expectedOffset)
+    if (!IsPossibleSize(entry.CompressedSize, entry.UncompressedSize) || entry.DataOffset != expectedOffset)
       return false;
     if (previous && CompareEntryNames(*previous, entry.FileName) > 0) return false;
     previous = &entry.FileName;

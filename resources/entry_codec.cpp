@@ -2,6 +2,8 @@
 
 #include <zlib.h>
 
+#include <climits>
+
 #include "resources/archive_format.h"
 #include "resources/archive_key.h"
 
@@ -9,7 +11,8 @@ namespace kal {
 
 bool DecompressEntry(std::vector<uint8_t>& bytes, int32_t uncompressedSize, ResourceKind kind,
                      ResourceFailure* failure) {
-  if (uncompressedSize < 0 || uncompressedSize > kMaxUncompressedSize) {
+  if (bytes.size() > static_cast<size_t>(INT32_MAX) ||
+      !IsPossibleSize(static_cast<int32_t>(bytes.size()), uncompressedSize)) {
     if (failure) *failure = {Z_DATA_ERROR, "tamaño descomprimido inválido"};
     return false;
   }

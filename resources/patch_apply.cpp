@@ -76,8 +76,8 @@ bool PatchPlanner::NextRecord(ResourceFailure& failure) {
   if (present != (operation != kPatchAdd)) return Fail(failure, kMismatch);
   if (present) ++next_;  // removed or replaced
   if (operation == kPatchRemove) return true;
-  if (entry.CompressedSize < 0 || entry.CompressedSize > patch_.Size() - position_ || entry.UncompressedSize < 0 ||
-      entry.UncompressedSize > kMaxUncompressedSize)
+  if (!IsPossibleSize(entry.CompressedSize, entry.UncompressedSize) ||
+      entry.CompressedSize > patch_.Size() - position_)
     return Fail(failure, kBadPatch);
   planned_.push_back({entry, true, position_});
   position_ += entry.CompressedSize;

@@ -51,6 +51,7 @@ TEST_F(ArchiveRead, DamagedArchivesAreRefusedBeforeAnyRead) {
       {"data beyond the end", [](Bytes& b) { PutInt32(b, EntryAt(2) + 4, 0x7FFFFFF0); }},
       {"negative stored size", [](Bytes& b) { PutInt32(b, EntryAt(0), -4); }},
       {"absurd unpacked size", [](Bytes& b) { PutInt32(b, EntryAt(1) + 24, (256 << 20) + 1); }},
+      {"more than deflate can expand", [](Bytes& b) { PutInt32(b, EntryAt(1) + 24, 100 << 20); }},
       {"names out of order", [](Bytes& b) { b[EntryAt(0) + 8] = 'Z'; }},
       {"header only", [](Bytes& b) { b.resize(12); PutInt32(b, 4, 12); }},
       {"shorter than a header", [](Bytes& b) { b.resize(8); }},
