@@ -8,9 +8,17 @@
 namespace kal {
 
 EntryName FitEntryName(std::string_view utf8Name) {
-  const std::string bytes = Utf8ToCp1252(UpperCase(utf8Name));
   EntryName name;
   name.fill(' ');
+  // Plain ASCII names (all the game's) need no conversion.
+  if (std::all_of(utf8Name.begin(), utf8Name.end(), [](char c) { return static_cast<uint8_t>(c) < 0x80; })) {
+    for (size_t i = 0; i < std::min(utf8Name.size(), name.size()); ++i) {
+      const char c = utf8Name[i];
+      name[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+    return name;
+  }
+  const std::string bytes = Utf8ToCp1252(UpperCase(utf8Name));
   std::memcpy(name.data(), bytes.data(), std::min(bytes.size(), name.size()));
   return name;
 }

@@ -18,13 +18,14 @@ bool IsCompressed(const ArchiveEntry& entry) { return entry.CompressedSize < ent
 std::shared_ptr<const ArchiveTable> OpenArchiveReporting(const std::filesystem::path& folder,
                                                          std::string_view fileName) {
   OpenedArchive opened = OpenArchiveCached(folder, fileName);
+  if (opened.table) return opened.table;
   const std::string shownPath = (folder / fileName).string();
   if (opened.status == ArchiveStatus::Damaged) {
     ShowResourceMessage("Archivo de recursos dañado. " + shownPath);
   } else if (opened.status == ArchiveStatus::Unreadable) {
     ShowResourceMessage("Error al intentar leer el archivo " + shownPath + ". " + ReasonText(opened.failure));
   }
-  return opened.table;
+  return nullptr;
 }
 
 bool ExtractTableEntry(const ArchiveTable& table, const ArchiveEntry& entry, std::vector<uint8_t>& bytes,

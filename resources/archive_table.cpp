@@ -95,7 +95,8 @@ OpenedArchive OpenArchive(const std::filesystem::path& path) { return ArchiveTab
 namespace {
 
 struct CachedArchive {
-  std::string key;
+  std::filesystem::path folder;
+  std::string fileName;
   std::shared_ptr<const ArchiveTable> table;
 };
 
@@ -115,12 +116,9 @@ bool StillCurrent(const ArchiveTable& table) {
 }  // namespace
 
 OpenedArchive OpenArchiveCached(const std::filesystem::path& folder, std::string_view fileName) {
-  std::string key = folder.native();
-  key += '\0';
-  key += fileName;
   auto& cache = Cache();
   for (auto it = cache.begin(); it != cache.end(); ++it) {
-    if (it->key != key) continue;
+    if (it->fileName != fileName || it->folder.native() != folder.native()) continue;
     if (StillCurrent(*it->table)) return {ArchiveStatus::Ok, {}, it->table};
     cache.erase(it);
     break;
@@ -129,7 +127,7 @@ OpenedArchive OpenArchiveCached(const std::filesystem::path& folder, std::string
                                                       : ResolvePathUnder(folder, fileName));
   if (opened.status != ArchiveStatus::Ok) return opened;
   if (cache.size() >= kCachedArchives) cache.pop_back();
-  cache.push_front({std::move(key), opened.table});
+  cache.push_front({folder, std::string(fileName), opened.table});
   return opened;
 }
 

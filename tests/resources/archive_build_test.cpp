@@ -101,6 +101,20 @@ TEST_F(ArchiveBuild, NamesAreCutTo16Characters) {
   EXPECT_EQ(EntryNameText(entry.FileName), "ABCDEFGHIJKLMNOP");
 }
 
+TEST(EntryNames, UpperCaseWindows1252CutOrFilledTo16) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"abc.bmp", "ABC.BMP         "},
+      {"ñandú.bmp", "\xD1" "AND\xDA.BMP       "},
+      {"abcdefghijklmnopqrs", "ABCDEFGHIJKLMNOP"},
+      {"", std::string(16, ' ')},
+  };
+  for (const auto& [name, stored] : cases) {
+    const EntryName fitted = FitEntryName(name);
+    EXPECT_EQ(std::string(fitted.begin(), fitted.end()), stored) << name;
+  }
+  EXPECT_EQ(EntryNameText(FitEntryName("ñandú.bmp")), "ÑANDÚ.BMP");
+}
+
 TEST_F(ArchiveBuild, MapsPackMapFilesUnscrambled) {
   const auto src = Dir("src");
   const Bytes map = Pattern(2000);
