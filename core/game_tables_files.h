@@ -32,6 +32,12 @@ std::vector<SpellEntry> ParseSpellTable(std::string_view bytes);  // uint8 count
 std::vector<std::string> ParseObjectTable(std::string_view bytes);  // int16 count
 std::vector<NpcEntry> ParseNpcTable(std::string_view bytes);  // int16 count
 
+// Encoders of the same layouts (the demo-data tool writes the files with them). A spell
+// table holds at most 255 entries and the others at most 32767; extra entries are dropped.
+std::string EncodeSpellTable(const std::vector<SpellEntry>& spells);
+std::string EncodeObjectTable(const std::vector<std::string>& objects);
+std::string EncodeNpcTable(const std::vector<NpcEntry>& npcs);
+
 // Replace the table when the file exists; false (table untouched) when it does not.
 bool LoadSpellNames();
 bool LoadObjectNames();

@@ -1,0 +1,190 @@
+#pragma once
+// The demo world's shared numbers: what kalvoria-data draws and writes into the program
+// folder, and what the demo server sends (object graphics, bodies, heads, spells, sounds,
+// maps). Header-only so that the server can include it without linking the tool.
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace kal::data {
+
+// --- Fixed graphic numbers the client treats specially --------------------------------
+inline constexpr int32_t kGoldGrh = 511;
+inline constexpr int32_t kTreeGrh = 735;
+inline constexpr int32_t kTreeGrhFirst = 6994;
+inline constexpr int32_t kTreeGrhLast = 7002;
+inline constexpr int32_t kWaterGrhFirst = 1505;  // deep water 1505..1512, shallow 1513..1520
+inline constexpr int32_t kWaterGrhLast = 1520;
+inline constexpr int32_t kCampFireGrh = 1521;
+// The block holding water, the fire and their frames; nothing else is numbered in it.
+inline constexpr int32_t kFixedArtFirst = 1400;
+inline constexpr int32_t kFixedArtLast = 1521;
+// Object graphics: object n is drawn with graphic kObjectGrhBase + n (gold, object 11, is 511).
+inline constexpr int32_t kObjectGrhBase = 500;
+inline constexpr int32_t kObjectGrhLast = 599;
+
+// --- Equipment numbers ----------------------------------------------------------------
+// Index 2 of the weapon, shield and helmet tables is "nothing" (what the server's 0 means).
+enum DemoBody : int16_t {
+  kBodyTunic = 1, kBodyLeather = 2, kBodyPlate = 3, kBodyBlueRobe = 4, kBodyRedRobe = 5,
+  kBodyDress = 6, kBodyGuard = 7, kBodySpectre = 8,
+  kBodyWolf = 10, kBodySpider = 11, kBodySkeleton = 12, kBodyRat = 13, kBodyGoblin = 14,
+  kBodyGhost = 87, kBodyWraith = 145,
+};
+inline constexpr int16_t kBodyCount = 145;
+enum DemoWeapon : int16_t { kWeaponDagger = 1, kWeaponNone = 2, kWeaponSword = 3, kWeaponAxe = 4,
+                            kWeaponStaff = 5, kWeaponBow = 6, kWeaponPick = 7 };
+inline constexpr int16_t kWeaponCount = 7;
+enum DemoShield : int16_t { kShieldWood = 1, kShieldNone = 2, kShieldIron = 3 };
+inline constexpr int16_t kShieldCount = 3;
+enum DemoHelmet : int16_t { kHelmetNone = 2, kHelmetIron = 3, kHelmetHood = 4, kHelmetWizard = 5 };
+inline constexpr int16_t kHelmetCount = 5;
+inline constexpr int16_t kGhostHeadNumber = 500;  // 501 is its translucent twin
+inline constexpr int16_t kHeadCount = 501;
+
+// --- Effects, sounds and music --------------------------------------------------------
+// The client lowers effects 1, 7, 8, 9, 12, 17, 18 and 19 by fixed amounts; the blood is
+// drawn for that, and 7..9 are left empty.
+enum DemoFx : int16_t { kFxBlood = 1, kFxHeal = 2, kFxFireball = 3, kFxSpark = 4, kFxLevelUp = 5,
+                        kFxMeditate = 6, kFxParalyze = 10, kFxResurrect = 11 };
+inline constexpr std::array<int16_t, 8> kDemoFxNumbers{kFxBlood, kFxHeal, kFxFireball, kFxSpark,
+                                                       kFxLevelUp, kFxMeditate, kFxParalyze, kFxResurrect};
+inline constexpr int16_t kFxCount = 11;
+// Sound n is the file "<n>.wav" in the sound folder (footsteps 23, 24, 501..506 too).
+enum DemoSound : int16_t { kSoundSwing = 2, kSoundHit = 10, kSoundDeath = 11, kSoundDrink = 46,
+                           kSoundLevelUp = 6, kSoundMagicDart = 16, kSoundHeal = 17,
+                           kSoundFireball = 18, kSoundSpark = 19, kSoundParalyze = 20,
+                           kSoundResurrect = 21, kSoundGold = 12, kSoundWolf = 30,
+                           kSoundSpider = 31 };
+// Music n is "<n>.mid" in the music folder; 2 plays on the connect window.
+enum DemoMusic : int16_t { kMusicTown = 1, kMusicLogin = 2, kMusicForest = 3, kMusicDungeon = 4 };
+
+// --- Maps -----------------------------------------------------------------------------
+struct DemoMap {
+  int16_t number;
+  std::string_view name;
+  int16_t music;
+  bool safe;  // no fighting
+};
+inline constexpr std::array kDemoMaps{
+    DemoMap{1, "Villa Alborada", kMusicTown, true},
+    DemoMap{2, "Bosque de Brumas", kMusicForest, false},
+    DemoMap{3, "Cueva del Eco", kMusicDungeon, false},
+};
+inline constexpr int16_t kStartMap = 1, kStartX = 50, kStartY = 53;
+// Walking onto a link tile takes the player to the target map and tile.
+struct DemoMapLink {
+  int16_t map, x, y, toMap, toX, toY;
+};
+// Town east edge <-> forest west edge along rows 45..55; the cave mouth in the forest.
+inline constexpr std::array kDemoMapLinks{
+    DemoMapLink{1, 100, 50, 2, 2, 50}, DemoMapLink{2, 1, 50, 1, 99, 50},
+    DemoMapLink{2, 78, 24, 3, 50, 88}, DemoMapLink{3, 50, 90, 2, 78, 26},
+};
+
+// --- Objects (Obj.dat) ----------------------------------------------------------------
+enum class ObjKind : uint8_t { Food, Drink, Potion, Weapon, Armour, Shield, Helmet, Gold, Tool,
+                               Resource, Ammo, Key, Scroll };
+struct DemoObject {
+  int16_t number;
+  std::string_view name;
+  ObjKind kind;
+  int16_t equip;  // body, weapon, shield or helmet number; 0 for the rest
+  int32_t price;
+};
+inline constexpr int32_t ObjectGrh(int16_t number) { return kObjectGrhBase + number; }
+inline constexpr std::array kDemoObjects{
+    DemoObject{1, "Poción roja", ObjKind::Potion, 0, 20},
+    DemoObject{2, "Poción azul", ObjKind::Potion, 0, 25},
+    DemoObject{3, "Poción amarilla", ObjKind::Potion, 0, 60},
+    DemoObject{4, "Poción verde", ObjKind::Potion, 0, 60},
+    DemoObject{5, "Manzana", ObjKind::Food, 0, 3},
+    DemoObject{6, "Pan de trigo", ObjKind::Food, 0, 5},
+    DemoObject{7, "Cantimplora", ObjKind::Drink, 0, 8},
+    DemoObject{8, "Daga", ObjKind::Weapon, kWeaponDagger, 60},
+    DemoObject{9, "Espada larga", ObjKind::Weapon, kWeaponSword, 300},
+    DemoObject{10, "Hacha de leñador", ObjKind::Weapon, kWeaponAxe, 120},
+    DemoObject{11, "Monedas de oro", ObjKind::Gold, 0, 1},
+    DemoObject{12, "Báculo de roble", ObjKind::Weapon, kWeaponStaff, 220},
+    DemoObject{13, "Arco simple", ObjKind::Weapon, kWeaponBow, 180},
+    DemoObject{14, "Flechas", ObjKind::Ammo, 0, 1},
+    DemoObject{15, "Escudo de madera", ObjKind::Shield, kShieldWood, 90},
+    DemoObject{16, "Escudo de hierro", ObjKind::Shield, kShieldIron, 350},
+    DemoObject{17, "Casco de hierro", ObjKind::Helmet, kHelmetIron, 250},
+    DemoObject{18, "Capucha de viajero", ObjKind::Helmet, kHelmetHood, 40},
+    DemoObject{19, "Sombrero de mago", ObjKind::Helmet, kHelmetWizard, 200},
+    DemoObject{20, "Ropa de campesino", ObjKind::Armour, kBodyTunic, 30},
+    DemoObject{21, "Armadura de cuero", ObjKind::Armour, kBodyLeather, 200},
+    DemoObject{22, "Armadura de placas", ObjKind::Armour, kBodyPlate, 900},
+    DemoObject{23, "Túnica azul", ObjKind::Armour, kBodyBlueRobe, 250},
+    DemoObject{24, "Túnica roja", ObjKind::Armour, kBodyRedRobe, 250},
+    DemoObject{25, "Caña de pescar", ObjKind::Tool, 0, 50},
+    DemoObject{26, "Piquete de minero", ObjKind::Tool, kWeaponPick, 70},
+    DemoObject{27, "Pescado", ObjKind::Food, 0, 4},
+    DemoObject{28, "Leña", ObjKind::Resource, 0, 2},
+    DemoObject{29, "Mineral de hierro", ObjKind::Resource, 0, 6},
+    DemoObject{30, "Pergamino de runas", ObjKind::Scroll, 0, 150},
+    DemoObject{31, "Llave de bronce", ObjKind::Key, 0, 10},
+    DemoObject{32, "Vestido de lino", ObjKind::Armour, kBodyDress, 60},
+};
+
+// --- Spells (Hechizos.dat) ------------------------------------------------------------
+struct DemoSpell {
+  std::string_view name, description, magicWords, casterText, targetText, selfText;
+  int16_t fx, sound;
+  int16_t manaCost;
+};
+inline constexpr std::array kDemoSpells{
+    DemoSpell{"Dardo mágico", "Un dardo de energía que hiere al objetivo.", "OHL VOR PEK",
+              "Has lanzado un dardo mágico sobre ", " te ha lanzado un dardo mágico.",
+              "Te has lanzado un dardo mágico.", kFxSpark, kSoundMagicDart, 10},
+    DemoSpell{"Curar heridas leves", "Cierra las heridas pequeñas.", "CORP SANC",
+              "Has curado a ", " te ha curado.", "Te has curado.", kFxHeal, kSoundHeal, 12},
+    DemoSpell{"Bola de fuego", "Una esfera de llamas.", "FLAM VAS ORT",
+              "Has lanzado una bola de fuego sobre ", " te ha lanzado una bola de fuego.",
+              "Te has quemado con tu propia bola de fuego.", kFxFireball, kSoundFireball, 30},
+    DemoSpell{"Descarga eléctrica", "Un rayo cae sobre el objetivo.", "T'HY KOOR",
+              "Has lanzado una descarga eléctrica sobre ", " te ha lanzado una descarga eléctrica.",
+              "Te has electrocutado.", kFxSpark, kSoundSpark, 45},
+    DemoSpell{"Paralizar", "Inmoviliza al objetivo por un tiempo.", "HOAX VORP",
+              "Has paralizado a ", " te ha paralizado.", "Te has paralizado.", kFxParalyze,
+              kSoundParalyze, 40},
+    DemoSpell{"Resucitar", "Devuelve la vida a un espíritu.", "AHIL KNÄ XÄR",
+              "Has resucitado a ", " te ha resucitado.", "No puedes resucitarte.", kFxResurrect,
+              kSoundResurrect, 300},
+};
+
+// --- Creatures (NPC.dat) --------------------------------------------------------------
+struct DemoNpc {
+  int16_t number;
+  std::string_view name, description;
+  int16_t body, head;  // head 0: a creature drawn by its body alone
+  bool hostile;
+};
+inline constexpr std::array kDemoNpcs{
+    DemoNpc{1, "Lobo", "Lobo gris", kBodyWolf, 0, true},
+    DemoNpc{2, "Araña gigante", "Araña gigante", kBodySpider, 0, true},
+    DemoNpc{3, "Esqueleto", "Esqueleto guerrero", kBodySkeleton, 0, true},
+    DemoNpc{4, "Rata", "Rata de alcantarilla", kBodyRat, 0, true},
+    DemoNpc{5, "Goblin", "Goblin saqueador", kBodyGoblin, 0, true},
+    DemoNpc{6, "Banquero", "Banquero de Alborada: ¡Tu oro está a salvo conmigo!", kBodyTunic, 12, false},
+    DemoNpc{7, "Comerciante", "Comerciante: ¡Pociones y armas a buen precio!", kBodyLeather, 7, false},
+    DemoNpc{8, "Guardia", "Guardia de la villa", kBodyGuard, 3, false},
+    DemoNpc{9, "Sacerdote", "Sacerdote: Acércate y te devolveré la vida.", kBodyBlueRobe, 20, false},
+    DemoNpc{10, "Pescador", "Pescador del puerto", kBodyTunic, 15, false},
+};
+
+// Where the demo server places its creatures when a map loads (heading 3 faces south).
+struct DemoSpawn {
+  int16_t npc, map, x, y, heading;
+};
+inline constexpr std::array kDemoSpawns{
+    DemoSpawn{6, 1, 32, 35, 3},  DemoSpawn{7, 1, 66, 35, 3},  DemoSpawn{9, 1, 50, 22, 3},
+    DemoSpawn{8, 1, 47, 43, 3},  DemoSpawn{8, 1, 97, 48, 4},  DemoSpawn{10, 1, 52, 80, 3},
+    DemoSpawn{4, 1, 20, 80, 2},  DemoSpawn{1, 2, 40, 62, 4},  DemoSpawn{1, 2, 58, 70, 2},
+    DemoSpawn{1, 2, 28, 30, 3},  DemoSpawn{2, 2, 66, 36, 4},  DemoSpawn{2, 2, 80, 60, 1},
+    DemoSpawn{5, 2, 85, 80, 4},  DemoSpawn{3, 3, 50, 60, 3},  DemoSpawn{3, 3, 30, 40, 2},
+    DemoSpawn{2, 3, 70, 30, 4},  DemoSpawn{4, 3, 45, 75, 1},  DemoSpawn{5, 3, 65, 50, 3},
+};
+
+}  // namespace kal::data

@@ -1,0 +1,324 @@
+#include "tools/data/window_pictures.h"
+
+#include <turbojpeg.h>
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "core/game_tables_fixed.h"
+#include "tools/data/art_palette.h"
+#include "tools/data/text_painter.h"
+
+namespace kal::data {
+
+namespace {
+
+constexpr Rgb kFrameGold{214, 172, 88}, kFrameGoldDark{120, 88, 40}, kPanel{52, 38, 30}, kPanelLight{74, 56, 42};
+constexpr Rgb kParchment{226, 208, 166}, kLabel{240, 226, 190}, kTitle{250, 214, 120};
+
+std::string EncodeJpeg(const Image& img) {
+  std::vector<unsigned char> rgb;
+  rgb.reserve(size_t(img.W()) * size_t(img.H()) * 3);
+  for (int y = 0; y < img.H(); ++y)
+    for (int x = 0; x < img.W(); ++x) {
+      const Rgb c = img.Get(x, y);
+      rgb.insert(rgb.end(), {c.r, c.g, c.b});
+    }
+  tjhandle handle = tjInitCompress();
+  if (!handle) throw std::runtime_error("the JPEG encoder could not start");
+  unsigned char* jpeg = nullptr;
+  unsigned long size = 0;
+  const int failed = tjCompress2(handle, rgb.data(), img.W(), 0, img.H(), TJPF_RGB, &jpeg, &size, TJSAMP_444, 92,
+                                 TJFLAG_ACCURATEDCT);
+  std::string out = failed ? std::string() : std::string(reinterpret_cast<char*>(jpeg), size);
+  tjFree(jpeg);
+  tjDestroy(handle);
+  if (failed) throw std::runtime_error("the JPEG encoder failed");
+  return out;
+}
+
+// Dark wood with a grain, the background of every window.
+void Wood(Image& img, int x0, int y0, int w, int h) {
+  for (int y = y0; y < y0 + h; ++y)
+    for (int x = x0; x < x0 + w; ++x) {
+      const float grain = std::sin(float(y) * 0.55f + std::sin(float(x) * 0.02f + float(y) * 0.01f) * 4) * 0.5f + 0.5f;
+      const float n = Hash01(x / 3, y, 1200) * 0.25f;
+      img.Set(x, y, Mix(kPanel, kPanelLight, grain * 0.6f + n));
+    }
+}
+
+void Bevel(Image& img, int x0, int y0, int w, int h, Rgb light, Rgb dark, int width) {
+  for (int i = 0; i < width; ++i) {
+    img.Fill(x0 + i, y0 + i, w - 2 * i, 1, light);
+    img.Fill(x0 + i, y0 + i, 1, h - 2 * i, light);
+    img.Fill(x0 + i, y0 + h - 1 - i, w - 2 * i, 1, dark);
+    img.Fill(x0 + w - 1 - i, y0 + i, 1, h - 2 * i, dark);
+  }
+}
+
+// A gilt frame with corner studs.
+void Frame(Image& img, int x0, int y0, int w, int h) {
+  Bevel(img, x0, y0, w, h, kFrameGold, kFrameGoldDark, 3);
+  Bevel(img, x0 + 5, y0 + 5, w - 10, h - 10, kFrameGoldDark, kFrameGold, 1);
+  for (int cx : {x0 + 6, x0 + w - 7})
+    for (int cy : {y0 + 6, y0 + h - 7}) {
+      img.Ellipse(float(cx) + 0.5f, float(cy) + 0.5f, 4, 4, kFrameGoldDark);
+      img.Ellipse(float(cx), float(cy), 2.5f, 2.5f, kFrameGold);
+    }
+}
+
+// A sunken field where the window puts a text box or a list.
+void Inset(Image& img, int x0, int y0, int w, int h) {
+  img.Fill(x0, y0, w, h, {30, 22, 18});
+  Bevel(img, x0, y0, w, h, {20, 14, 10}, kFrameGoldDark, 1);
+}
+
+Image Window(const TextPainter& text, int w, int h, const std::string& title) {
+  Image img(w, h);
+  Wood(img, 0, 0, w, h);
+  Frame(img, 0, 0, w, h);
+  if (!title.empty()) text.DrawCentered(img, title, w / 2, 30, 20, true, kTitle);
+  return img;
+}
+
+void Label(const TextPainter& text, Image& img, const std::string& s, int x, int baseline, float size = 13) {
+  text.Draw(img, s, x + 1, baseline + 1, size, true, {16, 10, 8});
+  text.Draw(img, s, x, baseline, size, true, kLabel);
+}
+
+enum class ButtonState { Normal, Hover, Pressed };
+
+Image Button(const TextPainter& text, int w, int h, const std::string& caption, ButtonState state) {
+  Image img(w, h);
+  const Rgb base = state == ButtonState::Hover ? Rgb{150, 104, 52} : state == ButtonState::Pressed ? Rgb{92, 62, 32} : Rgb{122, 84, 44};
+  for (int y = 0; y < h; ++y)
+    img.Fill(0, y, w, 1, Mix(Shade(base, 1.15f), Shade(base, 0.8f), float(y) / float(h)));
+  if (state == ButtonState::Pressed) Bevel(img, 0, 0, w, h, kFrameGoldDark, kFrameGold, 2);
+  else Bevel(img, 0, 0, w, h, kFrameGold, kFrameGoldDark, 2);
+  const int shift = state == ButtonState::Pressed ? 1 : 0;
+  const float size = float(std::min(14, h - 6));
+  text.DrawCentered(img, caption, w / 2 + shift, h / 2 + int(size * 0.35f) + shift, size, true,
+                    state == ButtonState::Hover ? Rgb{255, 240, 170} : kLabel);
+  return img;
+}
+
+// A valley at dusk behind the connect window.
+void Landscape(Image& img) {
+  for (int y = 0; y < img.H(); ++y) {
+    const float t = float(y) / float(img.H());
+    img.Fill(0, y, img.W(), 1, Mix({40, 52, 110}, {236, 150, 96}, std::min(1.0f, t * 1.6f)));
+  }
+  for (int i = 0; i < 60; ++i) img.Set(int(Hash01(i, 0, 1300) * 800), int(Hash01(i, 1, 1300) * 180), pal::kWhite);
+  for (int x = 0; x < img.W(); ++x) {
+    const float far = 330 + std::sin(float(x) * 0.011f) * 40 + std::sin(float(x) * 0.037f) * 16;
+    const float near = 420 + std::sin(float(x) * 0.007f + 2) * 30 + std::sin(float(x) * 0.05f) * 6;
+    for (int y = int(far); y < img.H(); ++y) img.Set(x, y, {70, 70, 110});
+    for (int y = int(near); y < img.H(); ++y) img.Set(x, y, Mix({40, 70, 50}, {20, 40, 30}, float(y - near) / 200));
+  }
+  // A castle on the hill.
+  img.Fill(560, 300, 120, 110, {36, 34, 58});
+  for (int tx : {550, 640})
+    for (int y = 250; y < 410; ++y) img.Fill(tx, y, 40, 1, {30, 28, 50});
+  for (int tx = 552; tx < 680; tx += 12) img.Fill(tx, 244, 6, 8, {30, 28, 50});
+  for (int i = 0; i < 9; ++i) img.Fill(575 + (i % 5) * 20, 320 + (i / 5) * 30, 4, 7, pal::kFireLight);
+}
+
+void Write(const OutputFolder& out, const std::string& name, const Image& img) {
+  out.Write("RECURSOS/" + name, EncodeJpeg(img));
+}
+
+// "<name>.jpg", "<name>Rollover.jpg" and "<name>Click.jpg".
+void WriteButton(const OutputFolder& out, const TextPainter& text, const std::string& name, const std::string& caption,
+                 int w, int h) {
+  Write(out, name + ".jpg", Button(text, w, h, caption, ButtonState::Normal));
+  Write(out, name + "Rollover.jpg", Button(text, w, h, caption, ButtonState::Hover));
+  Write(out, name + "Click.jpg", Button(text, w, h, caption, ButtonState::Pressed));
+}
+
+Image Portrait(const DemoArt& art, const HeadingGrhs& head) {
+  Image img(64, 64);
+  for (int y = 0; y < 64; ++y) img.Fill(0, y, 64, 1, Mix({90, 70, 50}, {50, 36, 28}, float(y) / 64));
+  const GrhInfo* info = art.registry.Find(head[3]);
+  if (info) {
+    const Image& sheet = art.registry.Bitmaps().at(info->FileNum);
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 32; ++x) {
+        const Rgb c = sheet.Get(info->SourceX + x, info->SourceY + y);
+        if (c != kTransparent) img.Fill(x * 2, y * 2 - 14, 2, 2, c);
+      }
+  }
+  Bevel(img, 0, 0, 64, 64, kFrameGold, kFrameGoldDark, 2);
+  return img;
+}
+
+std::string HandIcon() {
+  Image hand(32, 32);
+  const Rgb skin{250, 226, 196}, shade{210, 176, 140};
+  hand.Fill(9, 2, 5, 16, skin);       // pointing finger
+  hand.Fill(9, 14, 16, 12, skin);     // palm
+  for (int f = 0; f < 3; ++f) hand.Fill(14 + f * 4, 11, 4, 6, f % 2 ? shade : skin);
+  hand.Fill(4, 15, 5, 6, skin);       // thumb
+  hand.Fill(11, 26, 12, 4, {60, 90, 170});
+  hand.Outline({20, 16, 16});
+  std::string out;
+  auto u16 = [&](uint32_t v) { out.push_back(char(v & 0xFF)); out.push_back(char((v >> 8) & 0xFF)); };
+  auto u32 = [&](uint32_t v) { u16(v & 0xFFFF); u16(v >> 16); };
+  const uint32_t pixelBytes = 32 * 32 * 4, maskBytes = 32 * 4;
+  u16(0); u16(1); u16(1);                                  // icon directory, one image
+  out += std::string{32, 32, 0, 0};
+  u16(1); u16(32); u32(40 + pixelBytes + maskBytes); u32(22);
+  u32(40); u32(32); u32(64); u16(1); u16(32); u32(0); u32(pixelBytes + maskBytes); u32(0); u32(0); u32(0); u32(0);
+  for (int y = 31; y >= 0; --y)
+    for (int x = 0; x < 32; ++x) {
+      const Rgb c = hand.Get(x, y);
+      const bool clear = c == kTransparent;
+      out += std::string{char(c.b), char(c.g), char(c.r), char(clear ? 0 : 255)};
+    }
+  for (int y = 31; y >= 0; --y) {
+    uint32_t bits = 0;
+    for (int x = 0; x < 32; ++x)
+      if (hand.Get(x, y) == kTransparent) bits |= 0x80000000u >> x;
+    out += std::string{char(bits >> 24), char((bits >> 16) & 0xFF), char((bits >> 8) & 0xFF), char(bits & 0xFF)};
+  }
+  return out;
+}
+
+}  // namespace
+
+void WriteWindowPictures(const DemoArt& art, const OutputFolder& out) {
+  const TextPainter text;
+  {
+    Image img = Window(text, 400, 200, "Kalvoria MO");
+    Inset(img, 40, 120, 320, 22);
+    text.DrawCentered(img, "Cargando...", 200, 95, 15, true, kLabel);
+    Write(out, "Cargando.jpg", img);
+  }
+  {
+    Image img(800, 600);
+    Landscape(img);
+    Frame(img, 0, 0, 800, 600);
+    text.DrawCentered(img, "Kalvoria MO", 400, 110, 64, true, kTitle);
+    text.DrawCentered(img, "Un mundo por descubrir", 400, 150, 20, false, kLabel);
+    Wood(img, 250, 330, 300, 200);
+    Frame(img, 250, 330, 300, 200);
+    Label(text, img, "Nombre de la cuenta", 280, 370);
+    Inset(img, 280, 378, 240, 22);
+    Label(text, img, "Contraseña", 280, 424);
+    Inset(img, 280, 432, 240, 22);
+    Write(out, "Conectar.jpg", img);
+  }
+  {
+    Image img = Window(text, 800, 600, "Tu cuenta");
+    for (int i = 0; i < 10; ++i) {
+      const int x = 60 + (i % 5) * 140, y = 90 + (i / 5) * 200;
+      Inset(img, x, y, 120, 150);
+    }
+    Label(text, img, "Elige un personaje o crea uno nuevo", 60, 520);
+    Write(out, "Cuenta.jpg", img);
+  }
+  {
+    Image img = Window(text, 800, 600, "Creación de personaje");
+    const char* fields[] = {"Nombre", "Raza", "Clase", "Género", "Hogar"};
+    for (int i = 0; i < 5; ++i) {
+      Label(text, img, fields[i], 60, 100 + i * 50);
+      Inset(img, 60, 108 + i * 50, 220, 22);
+    }
+    Label(text, img, "Atributos", 340, 100, 15);
+    const char* attributes[] = {"Fuerza", "Agilidad", "Inteligencia", "Carisma", "Constitucion"};
+    for (int i = 0; i < 5; ++i) {
+      Label(text, img, attributes[i], 340, 135 + i * 32);
+      Inset(img, 470, 120 + i * 32, 40, 22);
+    }
+    Label(text, img, "Cabeza", 600, 100);
+    Inset(img, 600, 110, 140, 140);
+    Write(out, "CrearPersonaje.jpg", img);
+  }
+  {
+    // The game window: the console on top, the world view below it, the side panel right.
+    Image img = Window(text, 800, 600, "");
+    Inset(img, 10, 10, 546, 130);
+    Inset(img, 9, 147, 546, 418);
+    img.Fill(10, 148, 544, 416, {12, 10, 12});
+    Wood(img, 565, 10, 225, 580);
+    Frame(img, 565, 10, 225, 580);
+    Label(text, img, "Nivel", 580, 40);
+    for (int i = 0; i < 4; ++i) Inset(img, 580, 470 + i * 26, 195, 16);
+    Label(text, img, "Vida", 580, 466);
+    Write(out, "Principal.jpg", img);
+  }
+  for (const auto& [name, title] : {std::pair{"Centroinventario.JPG", "Inventario"}, {"Centrohechizos.JPG", "Hechizos"}}) {
+    Image img(210, 300);
+    Wood(img, 0, 0, 210, 300);
+    Bevel(img, 0, 0, 210, 300, kFrameGold, kFrameGoldDark, 2);
+    text.DrawCentered(img, title, 105, 24, 15, true, kTitle);
+    if (std::string(name) == "Centroinventario.JPG") {
+      for (int i = 0; i < 30; ++i) Inset(img, 10 + (i % 5) * 38, 40 + (i / 5) * 38, 36, 36);
+    } else {
+      Inset(img, 10, 40, 190, 200);
+    }
+    Write(out, name, img);
+  }
+  Write(out, "CMSG.jpg", Button(text, 60, 20, "Clan", ButtonState::Pressed));
+  Write(out, "Pmsg.jpg", Button(text, 60, 20, "Party", ButtonState::Pressed));
+  // The names of the skill buttons carry the state in the middle.
+  for (const char* sign : {"Mas", "Menos"}) {
+    const std::string caption = std::string(sign) == "Mas" ? "+" : "-";
+    Write(out, std::string("Boton") + sign + "Skills.jpg", Button(text, 17, 17, caption, ButtonState::Normal));
+    Write(out, std::string("Boton") + sign + "RolloverSkills.jpg", Button(text, 17, 17, caption, ButtonState::Hover));
+    Write(out, std::string("Boton") + sign + "ClickSkills.jpg", Button(text, 17, 17, caption, ButtonState::Pressed));
+  }
+  for (const auto& [name, caption] : {std::pair{"BotonFrags", "Frags"}, {"BotonClanes", "Clanes"}, {"BotonOro", "Oro"},
+                                      {"BotonRetos", "Retos"}, {"BotonNivel", "Nivel"}}) {
+    Write(out, std::string(name) + ".jpg", Button(text, 110, 28, caption, ButtonState::Normal));
+    Write(out, std::string(name) + "1.jpg", Button(text, 110, 28, caption, ButtonState::Hover));
+  }
+  Write(out, "Botontorneos.jpg", Button(text, 110, 28, "Torneos", ButtonState::Normal));
+  Write(out, "BotonTorneos1.jpg", Button(text, 110, 28, "Torneos", ButtonState::Hover));
+  for (const auto& [name, title] : {std::pair{"RankingFrags.jpg", "Ranking de frags"}, {"RankingTorneos.jpg", "Ranking de torneos"},
+                                    {"CiudadanosMatados.jpg", "Ciudadanos matados"}, {"RankingOro.jpg", "Ranking de oro"},
+                                    {"RankingRetos.jpg", "Ranking de retos"}, {"CriminalesMatados.jpg", "Criminales matados"}}) {
+    Image img = Window(text, 400, 450, title);
+    Inset(img, 30, 50, 340, 360);
+    Write(out, name, img);
+  }
+  for (const auto& [name, title] : {std::pair{"Grupos/GrupoMiembros.jpg", "Miembros del grupo"},
+                                    {"Grupos/GrupoSolicitudes.jpg", "Solicitudes"}, {"Grupos/GrupoObtenido.jpg", "Obtenido por el grupo"}}) {
+    Image img = Window(text, 420, 340, title);
+    Inset(img, 30, 50, 360, 220);
+    Write(out, name, img);
+  }
+  {
+    Image yes(16, 16), no(16, 16);
+    yes.Fill(0, 0, 16, 16, kPanel);
+    no.Fill(0, 0, 16, 16, kPanel);
+    for (int i = 0; i < 4; ++i) yes.Fill(3 + i, 8 + i, 2, 2, {90, 210, 90});
+    for (int i = 0; i < 7; ++i) yes.Fill(6 + i, 11 - i, 2, 2, {90, 210, 90});
+    for (int i = 0; i < 10; ++i) {
+      no.Fill(3 + i, 3 + i, 2, 2, {220, 70, 60});
+      no.Fill(12 - i, 3 + i, 2, 2, {220, 70, 60});
+    }
+    Write(out, "Grupos/SI.JPG", yes);
+    Write(out, "Grupos/NO.JPG", no);
+  }
+  for (const auto& [name, title] : {std::pair{"VentanaOfertaPaz.jpg", "Ofertas de paz"}, {"VentanaOfertaAlianza.jpg", "Ofertas de alianza"},
+                                    {"VentanaPropuestaPaz.jpg", "Propuesta de paz"}, {"VentanaPropuestaAlianza.jpg", "Propuesta de alianza"},
+                                    {"VentanaMotivoRechazo.jpg", "Motivo del rechazo"}}) {
+    Image img = Window(text, 400, 300, title);
+    Inset(img, 30, 50, 340, 180);
+    Write(out, name, img);
+  }
+  for (const auto& [name, caption] : {std::pair{"BotonConectar", "Conectar"}, {"BotonSalir", "Salir"}, {"BotonCrearCuenta", "Crear cuenta"},
+                                      {"BotonCrearPersonaje", "Crear personaje"}, {"BotonJugar", "Jugar"}, {"BotonBorrar", "Borrar"},
+                                      {"BotonVolver", "Volver"}, {"BotonAceptar", "Aceptar"}, {"BotonCancelar", "Cancelar"},
+                                      {"BotonTirarDados", "Tirar dados"}, {"BotonEnviar", "Enviar"}, {"BotonCerrar", "Cerrar"}})
+    WriteButton(out, text, name, caption, 140, 32);
+  InitHeadTables();
+  for (int race = 1; race <= kRaceCount; ++race)
+    for (int gender : {kGenderMale, kGenderFemale})
+      for (int16_t head : HeadTables(race, gender))
+        Write(out, "HEAD/" + std::to_string(head) + ".jpg", Portrait(art, art.characters.heads.at(head)));
+  out.Write("EXTRAS/Hand.ico", HandIcon());
+}
+
+}  // namespace kal::data
