@@ -31,6 +31,8 @@ class MapTileGrid {
   MapTile& operator()(int x, int y);
   const MapTile& operator()(int x, int y) const;
   void Clear();
+  // All tiles row by row (Y = 1..100, X = 1..100 within a row), the map file's order.
+  std::span<MapTile> Tiles() { return tiles_; }
 
  private:
   std::vector<MapTile> tiles_;

@@ -1,3 +1,4 @@
+#include <bit>
 #include <vector>
 
 #include "engine/byte_reader.h"
@@ -8,22 +9,40 @@ namespace kal {
 
 namespace {
 
-// One tile record; false when the bytes ran out (the tile is then left empty).
-bool ReadTile(ByteReader& in, MapTile& tile) {
-  const uint8_t flags = in.U8();
-  const int16_t ground = in.I16();
-  int16_t layers[kMapLayers + 1] = {0, ground, 0, 0, 0};
-  if (flags & kTileHasLayer2) layers[2] = in.I16();
-  if (flags & kTileHasLayer3) layers[3] = in.I16();
-  if (flags & kTileHasLayer4) layers[4] = in.I16();
-  const int16_t trigger = (flags & kTileHasTrigger) ? in.I16() : 0;
-  if (in.Failed()) return false;
-  tile.IsBlocked = flags & kTileBlocked;
-  for (int layer = 1; layer <= kMapLayers; ++layer) {
-    tile.Layers[size_t(layer)].GrhIndex = layers[layer];
-    if (layers[layer] != 0) SetGrhIndex(tile.Layers[size_t(layer)], layers[layer], 2);
+int16_t ReadI16(const uint8_t* p) { return int16_t(uint16_t(p[0] | (p[1] << 8))); }
+
+// SetGrhIndex with start mode 2, the table looked up once per load.
+void SetLayer(GrhInstance& layer, int16_t grhIndex, const IndexedTable<GrhInfo>& table) {
+  layer.GrhIndex = grhIndex;
+  if (grhIndex == 0) return;
+  const GrhInfo* info = table.Find(grhIndex);
+  layer.Started = info && info->NumFrames >= 2 ? 1 : 0;
+  layer.Loops = layer.Started ? -1 : 0;
+  layer.FrameCounter = 1;
+  layer.Speed = info ? info->Speed : 0;
+}
+
+// One tile record; false when the bytes run out before its end.
+bool ReadTile(const uint8_t*& p, const uint8_t* end, MapTile& tile,
+              const IndexedTable<GrhInfo>& table) {
+  if (end - p < 3) return false;
+  const uint8_t flags = p[0];
+  const ptrdiff_t length = 3 + 2 * std::popcount(unsigned(flags & 0x1E));
+  if (end - p < length) return false;
+  const uint8_t* field = p + 1;
+  SetLayer(tile.Layers[1], ReadI16(field), table);
+  field += 2;
+  for (int layer = 2; layer <= kMapLayers; ++layer) {
+    int16_t grh = 0;
+    if (flags & (1 << (layer - 1))) {
+      grh = ReadI16(field);
+      field += 2;
+    }
+    SetLayer(tile.Layers[size_t(layer)], grh, table);
   }
-  tile.TriggerCode = trigger;
+  tile.TriggerCode = (flags & kTileHasTrigger) ? ReadI16(field) : 0;
+  tile.IsBlocked = flags & kTileBlocked;
+  p += length;
   return true;
 }
 
@@ -36,20 +55,18 @@ void EmptyTile(MapTile& tile) {
 }  // namespace
 
 bool LoadMapFromBytes(std::span<const uint8_t> bytes) {
-  ByteReader in(bytes);
-  in.Skip(kMapHeaderBytes);
-  bool complete = !in.Failed();
-  for (int y = 1; y <= kMapSize; ++y) {
-    for (int x = 1; x <= kMapSize; ++x) {
-      MapTile& tile = MapTiles()(x, y);
-      if (!complete || !ReadTile(in, tile)) {
-        complete = false;
-        EmptyTile(tile);
-      }
-      if (tile.CharIndex > 0) RemoveCharacter(tile.CharIndex);
-      tile.CharIndex = 0;
-      tile.GroundObject.GrhIndex = 0;
+  const IndexedTable<GrhInfo>& table = GrhData();
+  bool complete = bytes.size() >= kMapHeaderBytes;
+  const uint8_t* p = bytes.data() + (complete ? kMapHeaderBytes : 0);
+  const uint8_t* end = bytes.data() + bytes.size();
+  for (MapTile& tile : MapTiles().Tiles()) {
+    if (!complete || !ReadTile(p, end, tile, table)) {
+      complete = false;
+      EmptyTile(tile);
     }
+    if (tile.CharIndex > 0) RemoveCharacter(tile.CharIndex);
+    tile.CharIndex = 0;
+    tile.GroundObject.GrhIndex = 0;
   }
   return complete;
 }
