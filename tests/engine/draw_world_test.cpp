@@ -149,7 +149,9 @@ TEST_F(DrawWorldTest, RoofsHideFadeOrShow) {
     ASSERT_EQ(roofs.size(), c.drawn);
     for (const auto& r : roofs) {
       EXPECT_EQ(r.mode, c.mode);
-      if (c.mode == CopyMode::Blended) EXPECT_EQ(r.alpha, 90);
+      if (c.mode == CopyMode::Blended) {
+        EXPECT_EQ(r.alpha, 90);
+      }
     }
   }
 }
@@ -232,6 +234,25 @@ TEST_F(DrawWorldTest, ViewScrollAndScreenToTile) {
   ScreenToTile(543, 415, x, y);
   EXPECT_EQ(x, 51 + 8);
   EXPECT_EQ(y, 50 + 6);
+}
+
+TEST_F(DrawWorldTest, CampFiresWithinEightColumnsAndSixRowsAreNear) {
+  Session().UserPosition = {50, 50};
+  struct Case {
+    int x, y;
+    bool near;
+  };
+  for (Case c : {Case{58, 56, true}, Case{42, 44, true}, Case{59, 50, false}, Case{50, 57, false}}) {
+    Engine().NearFire = false;
+    MapTiles().Clear();
+    SetGroundObject(c.x, c.y, 1521);
+    UpdateFireSound();
+    EXPECT_EQ(Engine().NearFire, c.near) << c.x << "," << c.y;
+    RemoveGroundObject(c.x, c.y);
+    UpdateFireSound();
+    EXPECT_FALSE(Engine().NearFire);
+    EXPECT_EQ(Engine().FireSoundBuffer, 0);
+  }
 }
 
 TEST_F(DrawWorldTest, FramesPerSecondCountsWholeSeconds) {
