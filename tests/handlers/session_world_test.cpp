@@ -270,5 +270,32 @@ TEST_F(SessionWorld, UserPushedIgnoresBadHeading) {
   EXPECT_EQ(MapTiles()(51, 50).CharIndex, 1);
 }
 
+TEST_F(SessionWorld, GameStartEntersTheGameAndShowsATipOnce) {
+  TipTable().Reset(1, 1);
+  *TipTable().Find(1) = "Usa /AYUDA";
+  Process().TipsEnabled = "1";
+  Process().FirstLoginPending = true;
+  OwnCharIndex() = 1;
+  Send(Create(1, 10, 10, "Pedro"));
+  Forms().Show("frmConnect");
+  Send(MsgGameStart{42});
+  EXPECT_EQ(Connection().ServerEchoByte, 42);
+  EXPECT_TRUE(Session().LoggedIn);
+  EXPECT_TRUE(Session().NamesVisible);
+  EXPECT_TRUE(Forms().IsVisible("frmMain"));
+  EXPECT_FALSE(Forms().IsLoaded("frmConnect"));
+  EXPECT_EQ(TipWindow().Text, "Usa /AYUDA");
+  EXPECT_TRUE(Forms().IsVisible("frmtip"));
+  EXPECT_FALSE(Process().FirstLoginPending);
+}
+
+TEST_F(SessionWorld, TheEndOfAConnectionClearsAnOutstandingPing) {
+  Session().PingSentAt = 1234;
+  Session().UserSailing = true;
+  Send(MsgGameEnd{});
+  EXPECT_EQ(Session().PingSentAt, 0u);
+  EXPECT_EQ(OwnCharIndex(), 0);
+}
+
 }  // namespace
 }  // namespace kal::test
