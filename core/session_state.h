@@ -38,7 +38,7 @@ inline constexpr int kInventorySlots = 30;
 inline constexpr int kBankSlots = 40;
 inline constexpr int kMerchantSlots = 30;
 inline constexpr int kSpellSlots = 35;
-inline constexpr int kSkillCount = 22;
+inline constexpr int kSkillSlots = 22;
 inline constexpr int kAttributeCount = 5;
 inline constexpr int kCraftListSize = 100;
 
@@ -78,8 +78,8 @@ struct SessionState {
   uint8_t WaterMax = 0, WaterNow = 0, FoodMax = 0, FoodNow = 0;
   uint8_t CharStrength = 0, CharAgility = 0;
   std::array<uint8_t, kAttributeCount + 1> CharAttributes{};  // 1..5
-  std::array<uint8_t, kSkillCount + 1> CharSkills{};          // 1..22
-  std::array<uint8_t, kSkillCount + 1> CharSkillProgress{};   // 1..22
+  std::array<uint8_t, kSkillSlots + 1> CharSkills{};          // 1..22
+  std::array<uint8_t, kSkillSlots + 1> CharSkillProgress{};   // 1..22
   uint8_t CharClass = 0;
   int16_t UnassignedSkillPoints = 0;
   bool UserCombatMode = false;
