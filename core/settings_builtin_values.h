@@ -16,9 +16,9 @@ inline constexpr std::string_view kDefaultArchivePassPhrase =
     "Kalvoria-MO:Graficos#2026!Norte&Sur.Este/Oeste?Runas*Oro77";
 static_assert(kDefaultArchivePassPhrase.size() == 58);
 
-// The one place the expected class-index digest is kept; the demo data set must match it
-// (a placeholder until that data set is generated).
-inline constexpr std::string_view kDefaultClassIndexDigest = "00000000000000000000000000000000";
+// The one place the expected class-index digest is kept: the MD5 of the head table that
+// kalvoria-data writes (its test checks the two agree).
+inline constexpr std::string_view kDefaultClassIndexDigest = "d562210a151c3cc518262b28d964156d";
 static_assert(kDefaultClassIndexDigest.size() == 32);
 
 inline constexpr size_t kTextScramblerTableSize = 500;

@@ -130,7 +130,9 @@ TEST_F(DemoData, CharacterTablesPointAtDefinedGraphics) {
       for (int16_t h : HeadTables(race, gender)) wanted.insert(h);
   for (int h : wanted) {
     ExpectHeadings<HeadInfo>(heads.Find(h)->Head, "head " + std::to_string(h));
-    if (h < kGhostHeadNumber) EXPECT_TRUE(fs::exists(dir_ / ("RECURSOS/HEAD/" + std::to_string(h) + ".jpg"))) << h;
+    if (h < kGhostHeadNumber) {
+      EXPECT_TRUE(fs::exists(dir_ / ("RECURSOS/HEAD/" + std::to_string(h) + ".jpg"))) << h;
+    }
   }
 
   IndexedTable<HeadInfo> helmets{"helmets"};
@@ -142,7 +144,9 @@ TEST_F(DemoData, CharacterTablesPointAtDefinedGraphics) {
   ASSERT_TRUE(ReadWeapons(Text(dir_ / "INIT/armas.dat"), weapons));
   EXPECT_EQ(weapons.Find(kWeaponNone)->Walk[1].GrhIndex, 0);
   for (int w = 1; w <= kWeaponCount; ++w)
-    if (w != kWeaponNone) ExpectHeadings<WeaponInfo>(weapons.Find(w)->Walk, "weapon " + std::to_string(w));
+    if (w != kWeaponNone) {
+      ExpectHeadings<WeaponInfo>(weapons.Find(w)->Walk, "weapon " + std::to_string(w));
+    }
   IndexedTable<ShieldInfo> shields{"shields"};
   ASSERT_TRUE(ReadShields(Text(dir_ / "INIT/escudos.dat"), shields));
   ExpectHeadings<ShieldInfo>(shields.Find(kShieldIron)->Walk, "shield");
@@ -176,18 +180,25 @@ TEST_F(DemoData, MapsUseDefinedGraphicsAndConnectOnWalkableTiles) {
       for (int x = 1; x <= kMapSize; ++x) {
         const MapTile& t = MapTiles()(x, y);
         for (int layer = 1; layer <= kMapLayers; ++layer)
-          if (t.Layers[size_t(layer)].GrhIndex)
-            ASSERT_TRUE(Defined(t.Layers[size_t(layer)].GrhIndex)) << map.name << " " << x << "," << y;
+          if (const int32_t grh = t.Layers[size_t(layer)].GrhIndex; grh != 0) {
+            ASSERT_TRUE(Defined(grh)) << map.name << " " << x << "," << y;
+          }
         EXPECT_TRUE(t.Layers[1].GrhIndex) << map.name << " " << x << "," << y;
         water += IsWaterTile(x, y);
         if (IsRoofTrigger(t.TriggerCode)) roofs += t.Layers[4].GrhIndex != 0;
       }
     for (const DemoMapLink& link : kDemoMapLinks) {
-      if (link.map == map.number) EXPECT_FALSE(MapTiles()(link.x, link.y).IsBlocked) << map.name << " exit";
-      if (link.toMap == map.number) EXPECT_FALSE(MapTiles()(link.toX, link.toY).IsBlocked) << map.name << " arrival";
+      if (link.map == map.number) {
+        EXPECT_FALSE(MapTiles()(link.x, link.y).IsBlocked) << map.name << " exit";
+      }
+      if (link.toMap == map.number) {
+        EXPECT_FALSE(MapTiles()(link.toX, link.toY).IsBlocked) << map.name << " arrival";
+      }
     }
     for (const DemoSpawn& s : kDemoSpawns)
-      if (s.map == map.number) EXPECT_FALSE(MapTiles()(s.x, s.y).IsBlocked) << map.name << " spawn " << s.x << "," << s.y;
+      if (s.map == map.number) {
+        EXPECT_FALSE(MapTiles()(s.x, s.y).IsBlocked) << map.name << " spawn " << s.x << "," << s.y;
+      }
     if (map.number == kStartMap) {
       EXPECT_FALSE(MapTiles()(kStartX, kStartY).IsBlocked);
       EXPECT_EQ(MapTiles()(50, 50).Layers[3].GrhIndex, kCampFireGrh);

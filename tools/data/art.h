@@ -17,8 +17,9 @@ struct GroundArt {
 };
 
 struct SceneryArt {
-  // Roofs: [colour][row 0 ridge, 1 middle, 2 eave][column 0 left, 1 middle, 2 right].
-  std::array<std::array<std::array<int32_t, 3>, 3>, 2> roof{};
+  // Gabled roofs: [colour][row kind][column 0 left, 1 middle, 2 right]; row kinds are
+  // 0 top edge, 1 back slope, 2 ridge, 3 front slope, 4 eave.
+  std::array<std::array<std::array<int32_t, 3>, 5>, 2> roof{};
   int32_t wall = 0, wallWindow = 0, door = 0, wallSide = 0;
   int32_t bankSign = 0, shopSign = 0, templeSign = 0;
   int32_t fence = 0, barrel = 0, crate = 0, well = 0, bench = 0, lamp = 0, flowerPot = 0;

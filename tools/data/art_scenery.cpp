@@ -159,11 +159,18 @@ Image RoofTile(int colour, int row, int column) {
       if (Hash01((x + off) / 8, band, 730 + colour) > 0.8f && inBand != 5) c = Shade(c, 0.88f);
       img.Set(x, y, c);
     }
-  if (row == 0) {  // ridge cap
-    img.Fill(0, 0, 32, 5, dark);
-    img.Fill(0, 1, 32, 2, light);
+  if (row <= 1)  // the slope facing away from the light
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 32; ++x) img.Set(x, y, Shade(img.Get(x, y), 0.72f));
+  if (row == 0) img.Fill(0, 0, 32, 3, pal::kInk);
+  if (row == 2) {  // ridge cap
+    img.Fill(0, 11, 32, 1, pal::kInk);
+    img.Fill(0, 12, 32, 8, dark);
+    img.Fill(0, 13, 32, 3, light);
+    img.Fill(0, 20, 32, 1, pal::kInk);
+    for (int x = 3; x < 32; x += 8) img.Fill(x, 13, 1, 6, dark);
   }
-  if (row == 2) {  // eave with its shadow line
+  if (row == 4) {  // eave with its shadow line
     img.Fill(0, 27, 32, 3, dark);
     img.Fill(0, 30, 32, 2, pal::kInk);
   }
@@ -395,7 +402,7 @@ void DrawScenery(DemoArt& art) {
   r.StillImageAt(firstTree + 8, Birch(809, false));
 
   for (int colour = 0; colour < 2; ++colour)
-    for (int row = 0; row < 3; ++row)
+    for (int row = 0; row < 5; ++row)
       for (int column = 0; column < 3; ++column)
         s.roof[colour][row][column] = r.StillImage(RoofTile(colour, row, column));
   s.wall = r.StillImage(TimberWall(0));

@@ -69,7 +69,8 @@ void House(MapBuilder& m, const SceneryArt& s, const GroundArt& g, int x0, int y
         m.At(x, y).TriggerCode = 1;
       }
       if (y < y1) {
-        const int row = y == y0 ? 0 : y == y1 - 1 ? 2 : 1;
+        const int ridge = y0 + (y1 - 1 - y0) / 2;
+        const int row = y == y0 ? 0 : y == y1 - 1 ? 4 : y < ridge ? 1 : y == ridge ? 2 : 3;
         const int column = x == x0 ? 0 : x == x1 ? 2 : 1;
         m.At(x, y).Layers[4].GrhIndex = s.roof[size_t(roofColour)][size_t(row)][size_t(column)];
       }
@@ -115,6 +116,22 @@ void BorderOfTrees(MapBuilder& m, const GroundArt& g, int depth, bool pines) {
     }
 }
 
+// Creatures stand and map links arrive where nothing blocks.
+void ClearMeetingPoints(MapBuilder& m, int16_t map) {
+  auto clear = [&](int x, int y) {
+    if (!IsInsideMap(x, y)) return;
+    m.At(x, y).Layers[3].GrhIndex = 0;
+    m.At(x, y).IsBlocked = 0;
+  };
+  for (const DemoSpawn& s : kDemoSpawns)
+    if (s.map == map) clear(s.x, s.y);
+  for (const DemoMapLink& l : kDemoMapLinks) {
+    if (l.map == map) clear(l.x, l.y);
+    if (l.toMap == map) clear(l.toX, l.toY);
+  }
+  if (map == kStartMap) clear(kStartX, kStartY);
+}
+
 }  // namespace
 
 MapTileGrid BuildTownMap(const DemoArt& art) {
@@ -138,20 +155,27 @@ MapTileGrid BuildTownMap(const DemoArt& art) {
   m.Thing(47, 80, s.barrel);
   m.Thing(53, 79, s.barrel);
   // Roads: east to the forest, south to the harbour, north to the temple, west to houses.
-  Road(m, g, 58, 49, 100, 51);
-  Road(m, g, 49, 58, 51, 79);
-  Road(m, g, 49, 29, 51, 42);
-  Road(m, g, 14, 49, 42, 51);
+  Road(m, g, 57, 49, 100, 51);
+  Road(m, g, 49, 57, 51, 79);
+  Road(m, g, 49, 29, 51, 43);
+  Road(m, g, 14, 49, 43, 51);
   Road(m, g, 31, 41, 33, 48);
   Road(m, g, 65, 41, 67, 48);
   // The plaza and its camp fire.
-  m.GroundRect(42, 42, 58, 58, g.cobble);
+  m.GroundRect(44, 44, 56, 56, g.cobble);
+  for (int y = 44; y <= 56; ++y)
+    for (int x = 44; x <= 56; ++x) {
+      const int d = std::max(std::abs(x - 50), std::abs(y - 50));
+      if (d == 1) m.Ground(x, y, g.sand[size_t(x + y) % g.sand.size()]);
+    }
   m.Thing(50, 50, kCampFireGrh);
-  m.Thing(47, 47, s.bench);
-  m.Thing(53, 53, s.bench);
+  m.Thing(47, 48, s.bench);
+  m.Thing(53, 52, s.bench);
   m.Thing(46, 54, s.well);
-  for (int x : {43, 57})
-    for (int y : {43, 57}) m.Thing(x, y, s.lamp);
+  for (int x : {44, 56})
+    for (int y : {44, 56}) m.Thing(x, y, s.lamp);
+  for (int x : {45, 55})
+    for (int y : {45, 55}) m.Thing(x, y, s.flowerPot);
   // Bank, shop, temple and homes.
   House(m, s, g, 28, 33, 36, 40, 32, 0, s.bankSign);
   House(m, s, g, 62, 33, 70, 40, 66, 0, s.shopSign);
@@ -172,6 +196,7 @@ MapTileGrid BuildTownMap(const DemoArt& art) {
   for (int x = 68; x <= 75; ++x) m.Thing(x, 62, s.fence);
   Greenery(m, art, 1, 1, 100, 76, 0.10f, false);
   BorderOfTrees(m, g, 3, false);
+  ClearMeetingPoints(m, 1);
   return m.Take();
 }
 
@@ -214,6 +239,7 @@ MapTileGrid BuildForestMap(const DemoArt& art) {
   }
   Greenery(m, art, 1, 1, 100, 100, 0.55f, true);
   BorderOfTrees(m, g, 4, true);
+  ClearMeetingPoints(m, 2);
   return m.Take();
 }
 
@@ -263,6 +289,7 @@ MapTileGrid BuildCaveMap(const DemoArt& art) {
     const int px = 3 + int(m.Noise(i, 1, 70) * 94), py = 3 + int(m.Noise(i, 2, 70) * 94);
     if (m.Free(px, py)) m.Deco(px, py, i % 3 ? s.pebbles : s.bones);
   }
+  ClearMeetingPoints(m, 3);
   return m.Take();
 }
 
