@@ -163,11 +163,6 @@ MapTileGrid BuildTownMap(const DemoArt& art) {
   Road(m, g, 65, 41, 67, 48);
   // The plaza and its camp fire.
   m.GroundRect(44, 44, 56, 56, g.cobble);
-  for (int y = 44; y <= 56; ++y)
-    for (int x = 44; x <= 56; ++x) {
-      const int d = std::max(std::abs(x - 50), std::abs(y - 50));
-      if (d == 1) m.Ground(x, y, g.sand[size_t(x + y) % g.sand.size()]);
-    }
   m.Thing(50, 50, kCampFireGrh);
   m.Thing(47, 48, s.bench);
   m.Thing(53, 52, s.bench);
