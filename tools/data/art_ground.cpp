@@ -136,7 +136,7 @@ Image Planks(int variant, bool vertical) {
 }
 
 Image CaveFloor(int variant) {
-  Image img = Speckled(pal::kCaveDark, pal::kCave, pal::kCaveLight, 400 + variant, 0.2f);
+  Image img = Speckled(pal::kCaveDark, Mix(pal::kCaveDark, pal::kCave, 0.5f), pal::kCave, 400 + variant, 0.1f);
   int x = int(Hash01(variant, 1, 81) * 32), y = int(Hash01(variant, 2, 81) * 32);
   for (int i = 0; i < 12; ++i) {
     img.Set(x % kT, y % kT, pal::kCaveDark);

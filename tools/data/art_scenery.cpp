@@ -328,8 +328,15 @@ Image Nature(int kind) {
     case 8:  // cave wall block
       for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x) {
-          const float n = Hash01(x / 4, y / 4, 760) * 0.6f + Hash01(x / 2, y / 2, 761) * 0.4f;
-          img.Set(x, y, y < 4 ? pal::kCaveLight : n > 0.6f ? pal::kCaveLight : n > 0.3f ? pal::kCave : pal::kCaveDark);
+          // Rough brown rock in rounded lumps, lit from above.
+          const int lump = (x / 8 + (y / 8) * 3) % 4;
+          const float n = Hash01(x / 4 + lump, y / 4, 760) * 0.5f + Hash01(x / 2, y / 2, 761) * 0.3f;
+          const int inLump = y % 8;
+          Rgb c = n > 0.55f ? Rgb{150, 128, 104} : n > 0.3f ? Rgb{118, 98, 80} : Rgb{88, 72, 62};
+          if (inLump <= 1) c = Shade(c, 1.15f);
+          const int crackShift = int(Hash01(0, y / 8, 762) * 11);
+          if ((inLump == 7 && Hash01(x / 5, y / 8, 763) > 0.25f) || (x + crackShift) % 11 == 0) c = Rgb{56, 44, 40};
+          img.Set(x, y, c);
         }
       break;
     case 9:  // stalagmite

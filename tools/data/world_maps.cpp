@@ -45,11 +45,13 @@ class MapBuilder {
   MapTileGrid grid_;
 };
 
-int32_t Tree(const MapBuilder& m, int x, int y, bool pines) {
-  const float n = m.Noise(x, y, 5);
-  if (!pines && n < 0.12f) return kTreeGrh;
-  const int32_t first = pines ? kTreeGrhFirst + 3 : kTreeGrhFirst;
-  return first + int32_t(n * (pines ? 6 : 9)) % (pines ? 6 : 9);
+// Town trees are mostly broad-leaved; forest trees mostly pines with oaks and a few birches.
+int32_t Tree(const MapBuilder& m, int x, int y, bool forest) {
+  const float n = m.Noise(x, y, 5), kind = m.Noise(x, y, 6);
+  if (!forest) return n < 0.15f ? kTreeGrh : kTreeGrhFirst + int32_t(n * 9) % 9;
+  if (kind < 0.6f) return kTreeGrhFirst + 3 + int32_t(n * 3) % 3;
+  if (kind < 0.9f) return n < 0.3f ? kTreeGrh : kTreeGrhFirst + int32_t(n * 3) % 3;
+  return kTreeGrhFirst + 6 + int32_t(n * 3) % 3;
 }
 
 // A house: stone side and back walls, a timbered front with windows and a door, a planked
@@ -92,9 +94,7 @@ void Greenery(MapBuilder& m, const DemoArt& art, int x0, int y0, int x1, int y1,
     for (int x = x0; x <= x1; ++x) {
       if (!m.Free(x, y)) continue;
       const int32_t ground = m.At(x, y).Layers[1].GrhIndex;
-      if (std::find(g.grass.begin(), g.grass.end(), ground) == g.grass.end() &&
-          std::find(g.flowers.begin(), g.flowers.end(), ground) == g.flowers.end())
-        continue;
+      if (std::find(g.grass.begin(), g.grass.end(), ground) == g.grass.end()) continue;
       const float n = m.Noise(x, y, 11);
       const float cluster = m.Noise(x / 5, y / 5, 12);
       if (n < trees * (0.4f + cluster) && (x + y) % 2 == 0) m.Thing(x, y, Tree(m, x, y, pines));
@@ -232,7 +232,7 @@ MapTileGrid BuildForestMap(const DemoArt& art) {
     const int px = 3 + int(m.Noise(i, 1, 40) * 94), py = 3 + int(m.Noise(i, 2, 40) * 94);
     if (m.Free(px, py)) m.Deco(px, py, s.mushrooms);
   }
-  Greenery(m, art, 1, 1, 100, 100, 0.55f, true);
+  Greenery(m, art, 1, 1, 100, 100, 0.32f, true);
   BorderOfTrees(m, g, 4, true);
   ClearMeetingPoints(m, 2);
   return m.Take();
