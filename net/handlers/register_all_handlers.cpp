@@ -1,6 +1,7 @@
 #include "net/handlers/register_all_handlers.h"
 
 #include "net/handlers/handler_support.h"
+#include "net/handlers/rest_registration.h"
 
 namespace kal {
 
@@ -13,6 +14,12 @@ void RegisterAllHandlers() {
   RegisterTradeHandlers();
   RegisterCraftHandlers();
   RegisterChatHandlers();
+  RegisterClanHandlers();
+  RegisterSocialHandlers();
+  RegisterEventHandlers();
+  RegisterMarketHandlers();
+  RegisterStaffHandlers();
+  RegisterIntegrityHandlers();
 }
 
 }  // namespace kal

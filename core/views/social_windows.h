@@ -1,0 +1,133 @@
+#pragma once
+// Guild, character sheet, profile, party, quest, ranking, head-change, trainer and
+// request windows as the server messages fill them; the windows draw from here.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kal {
+
+struct Rgb {
+  uint8_t R = 0, G = 0, B = 0;
+  bool operator==(const Rgb&) const = default;
+};
+
+struct GuildListsKept {  // kept between messages, read by the guild windows
+  std::vector<std::string> GuildNames;
+  std::vector<std::string> GuildMembers;
+  bool CreatingGuild = false;  // read by the guild details window when it confirms
+};
+
+struct GuildAdminView {  // frmGuildAdm
+  std::vector<std::string> GuildsList;
+};
+
+struct GuildLeaderView {  // frmGuildLeader
+  std::vector<std::string> guildslist;
+  std::string Miembros;
+  std::vector<std::string> members;
+  std::string txtguildnews;
+  std::vector<std::string> solicitudes;
+};
+
+struct GuildMemberView {  // frmGuildMember
+  std::vector<std::string> lstClanes;
+  std::string lblCantMiembros;
+  std::vector<std::string> lstMiembros;
+};
+
+struct GuildBriefView {  // frmGuildBrief
+  std::string nombre, fundador, creacion, lider, web, Miembros, eleccion, lblAlineacion;
+  std::string Enemigos, Aliados, antifaccion, Desc;
+  std::array<std::string, 8> Codex;
+  bool EsLeader = false;  // set by whoever asks for the details
+  bool DiplomacyButtonsVisible = false;  // peace, alliance and war
+};
+
+struct GuildNewsView {  // frmGuildNews
+  std::string news;
+  std::string txtClanesGuerra;   // one name per line
+  std::string txtClanesAliados;  // one name per line
+};
+
+struct PeaceProposalView {  // frmPeaceProp
+  std::vector<std::string> lista;
+  int ProposalType = 0;  // 1 peace, 2 alliance
+};
+
+struct UserRequestView {  // frmUserRequest
+  std::string Peticion;  // recievePeticion
+};
+
+struct CharacterSheetView {  // frmCharInfo
+  int frmType = 0;  // set by whoever asks for the sheet; 0: a member's own view
+  std::string Nombre, Raza, Clase, Genero, Nivel, Oro, Banco, reputacion;
+  std::string txtPeticiones, guildactual, txtMiembro, ejercito, Ciudadanos, criminales;
+  std::string status;
+  Rgb statusColour;
+  bool AcceptVisible = false, RejectVisible = false, RequestVisible = false;
+  bool ExpelVisible = false;
+};
+
+struct ProfileView {  // frmPerfil
+  std::string lblName, lblClan, lblClase, lblRaza, lblElv;
+  std::array<bool, 24> PicLogroVisible{};
+};
+
+struct PartyView {  // frmParty
+  std::array<std::string, 5> lblUser, lblExp, lblOro;
+  std::array<std::string, 4> imgBons;  // game paths of the pictures
+  std::array<std::string, 10> RequestNames;  // kept as the server sent them
+  std::vector<std::string> lstRequest;
+  std::string lblExpObtenida, lblOroObtenido;
+};
+
+struct QuestsView {  // frmQuests
+  std::vector<std::string> lstQuests;
+  std::string txtInfo;
+};
+
+struct QuestInfoView {  // frmQuestInfo
+  std::string txtInfo;
+};
+
+struct RankingView {  // FrmRanking2
+  std::array<std::string, 10> Names, Values;
+  std::array<std::string, 10> Label1;
+};
+
+struct HeadChangeView {  // FrmNewCara
+  uint8_t CharGender = 0, CharRace = 0;
+  std::string PicHead;  // game path of the picture, empty when none
+};
+
+struct TrainerView {  // frmEntrenador
+  std::vector<std::string> lstCriaturas;
+};
+
+struct SocialWindowsView {
+  GuildListsKept Guilds;
+  GuildAdminView GuildAdm;
+  GuildLeaderView GuildLeader;
+  GuildMemberView GuildMember;
+  GuildBriefView GuildBrief;
+  GuildNewsView GuildNews;
+  PeaceProposalView PeaceProp;
+  UserRequestView UserRequest;
+  CharacterSheetView CharInfo;
+  ProfileView Perfil;
+  PartyView Party;
+  QuestsView Quests;
+  QuestInfoView QuestInfo;
+  RankingView Ranking;
+  HeadChangeView NewCara;
+  TrainerView Entrenador;
+};
+
+inline SocialWindowsView& SocialWindows() {
+  static SocialWindowsView view;
+  return view;
+}
+
+}  // namespace kal

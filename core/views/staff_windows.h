@@ -1,0 +1,54 @@
+#pragma once
+// Game-master windows and the client-integrity state as the server messages fill them.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kal {
+
+struct StaffPanelView {  // frmPanelGm
+  std::vector<std::string> cboListaUsus;
+  int SelectedUser = -1;  // cboListaUsus.ListIndex
+};
+
+struct SpawnListView {  // frmSpawnList
+  std::vector<std::string> lstCriaturas;
+};
+
+struct HelpRequestsView {  // frmMSG
+  std::vector<std::string> List1;
+};
+
+struct SearchView {  // frmBuscar
+  std::vector<std::string> ListCrearObj, ListCrearNpcs, List1;
+};
+
+struct FollowPanelView {  // frmPanelSeguimiento
+  std::string lblVida, lblMana;
+  int ImgVidaWidth = 1400, ImgManaWidth = 1400;
+  std::array<int16_t, 4> Values{};  // the followed user's health and mana pairs
+};
+
+struct IntegrityView {  // frmCaptions, and the last measure ordered
+  std::string Report;
+  uint8_t Count = 0;
+  uint8_t LastPunishment = 0;
+  int PunishmentsReceived = 0;
+};
+
+struct StaffWindowsView {
+  StaffPanelView PanelGm;
+  SpawnListView SpawnList;
+  HelpRequestsView Msg;
+  SearchView Buscar;
+  FollowPanelView Seguimiento;
+  IntegrityView Integrity;
+};
+
+inline StaffWindowsView& StaffWindows() {
+  static StaffWindowsView view;
+  return view;
+}
+
+}  // namespace kal
