@@ -1,0 +1,304 @@
+#include "server/account_store.h"
+
+#include <sqlite3.h>
+
+#include <charconv>
+#include <stdexcept>
+
+#include "core/text_encoding.h"
+#include "server/password_hash.h"
+
+namespace kal::server {
+
+namespace {
+
+// One prepared statement, reset after each use.
+class Statement {
+ public:
+  Statement(sqlite3* db, const char* sql) : db_(db) {
+    if (sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK) {
+      throw std::runtime_error(std::string("SQLite: ") + sqlite3_errmsg(db));
+    }
+  }
+  ~Statement() { sqlite3_finalize(stmt_); }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+
+  Statement& Bind(int i, int64_t v) { sqlite3_bind_int64(stmt_, i, v); return *this; }
+  Statement& Bind(int i, const std::string& v) {
+    sqlite3_bind_text(stmt_, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+    return *this;
+  }
+  // True while a row is available.
+  bool Step() {
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    const std::string error = sqlite3_errmsg(db_);
+    sqlite3_reset(stmt_);
+    throw std::runtime_error("SQLite: " + error);
+  }
+  // Runs to completion; false on a constraint failure (a taken name).
+  bool Run() {
+    const int rc = sqlite3_step(stmt_);
+    Reset();
+    if (rc == SQLITE_DONE) return true;
+    if (rc == SQLITE_CONSTRAINT) return false;
+    throw std::runtime_error(std::string("SQLite: ") + sqlite3_errmsg(db_));
+  }
+  void Reset() {
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+  }
+  int64_t Int(int col) { return sqlite3_column_int64(stmt_, col); }
+  std::string Text(int col) {
+    const unsigned char* p = sqlite3_column_text(stmt_, col);
+    return p ? std::string(reinterpret_cast<const char*>(p), size_t(sqlite3_column_bytes(stmt_, col)))
+             : std::string();
+  }
+
+ private:
+  sqlite3* db_;
+  sqlite3_stmt* stmt_ = nullptr;
+};
+
+void Exec(sqlite3* db, const char* sql) {
+  char* error = nullptr;
+  if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+    std::string text = error ? error : "?";
+    sqlite3_free(error);
+    throw std::runtime_error("SQLite: " + text);
+  }
+}
+
+constexpr const char* kSchema = R"sql(
+CREATE TABLE IF NOT EXISTS accounts (
+  id INTEGER PRIMARY KEY,
+  name TEXT NOT NULL,
+  name_key TEXT NOT NULL UNIQUE,
+  email TEXT NOT NULL,
+  password_hash TEXT NOT NULL,
+  pin_hash TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS characters (
+  id INTEGER PRIMARY KEY,
+  account_id INTEGER NOT NULL REFERENCES accounts(id),
+  slot INTEGER NOT NULL,
+  name TEXT NOT NULL,
+  name_key TEXT NOT NULL UNIQUE,
+  class INTEGER, race INTEGER, gender INTEGER, head INTEGER, level INTEGER, exp INTEGER,
+  map INTEGER, x INTEGER, y INTEGER, heading INTEGER,
+  health INTEGER, mana INTEGER, stamina INTEGER, gold INTEGER, dead INTEGER,
+  attributes TEXT, skills TEXT, inventory TEXT, spells TEXT);
+)sql";
+
+constexpr const char* kCharacterColumns =
+    "id, account_id, slot, name, class, race, gender, head, level, exp, map, x, y, heading, "
+    "health, mana, stamina, gold, dead, attributes, skills, inventory, spells";
+
+std::string Key(const std::string& name) { return LowerCase(name); }
+
+template <class T>
+std::string JoinNumbers(const T& values) {
+  std::string out;
+  for (auto v : values) {
+    if (!out.empty()) out += ',';
+    out += std::to_string(int(v));
+  }
+  return out;
+}
+
+std::vector<int> SplitNumbers(const std::string& text, char separator) {
+  std::vector<int> out;
+  size_t start = 0;
+  while (start <= text.size() && !text.empty()) {
+    size_t end = text.find(separator, start);
+    if (end == std::string::npos) end = text.size();
+    int value = 0;
+    std::from_chars(text.data() + start, text.data() + end, value);
+    out.push_back(value);
+    start = end + 1;
+  }
+  return out;
+}
+
+std::string EncodeInventory(const std::array<InventorySlot, kInventorySlots>& slots) {
+  std::string out;
+  for (const InventorySlot& s : slots) {
+    if (!out.empty()) out += ';';
+    out += std::to_string(s.Object) + ':' + std::to_string(s.Amount) + ':' + (s.Equipped ? '1' : '0');
+  }
+  return out;
+}
+
+void DecodeInventory(const std::string& text, std::array<InventorySlot, kInventorySlots>& slots) {
+  size_t start = 0, i = 0;
+  while (start < text.size() && i < slots.size()) {
+    size_t end = text.find(';', start);
+    if (end == std::string::npos) end = text.size();
+    const std::vector<int> fields = SplitNumbers(text.substr(start, end - start), ':');
+    if (fields.size() == 3 && fields[0] > 0 && fields[1] > 0) {
+      slots[i] = {int16_t(fields[0]), int16_t(fields[1]), fields[2] == 1};
+    }
+    ++i;
+    start = end + 1;
+  }
+}
+
+template <size_t N>
+void DecodeBytes(const std::string& text, std::array<uint8_t, N>& out) {
+  const std::vector<int> values = SplitNumbers(text, ',');
+  for (size_t i = 0; i < N && i < values.size(); ++i) out[i] = uint8_t(values[i]);
+}
+
+}  // namespace
+
+struct AccountStore::Statements {
+  explicit Statements(sqlite3* db)
+      : insertAccount(db, "INSERT INTO accounts (name, name_key, email, password_hash, pin_hash) "
+                          "VALUES (?1, ?2, ?3, ?4, ?5)"),
+        findAccount(db, "SELECT id, name, email, password_hash, pin_hash FROM accounts "
+                        "WHERE name_key = ?1"),
+        findAccountById(db, "SELECT id, name, email, password_hash, pin_hash FROM accounts "
+                            "WHERE id = ?1"),
+        setPassword(db, "UPDATE accounts SET password_hash = ?2 WHERE id = ?1"),
+        setPin(db, "UPDATE accounts SET pin_hash = ?2 WHERE id = ?1"),
+        characters(db, (std::string("SELECT ") + kCharacterColumns +
+                        " FROM characters WHERE account_id = ?1 ORDER BY slot").c_str()),
+        nameTaken(db, "SELECT 1 FROM characters WHERE name_key = ?1"),
+        insertCharacter(db, "INSERT INTO characters (account_id, slot, name, name_key) "
+                            "VALUES (?1, ?2, ?3, ?4)"),
+        saveCharacter(db, "UPDATE characters SET class = ?2, race = ?3, gender = ?4, head = ?5, "
+                          "level = ?6, exp = ?7, map = ?8, x = ?9, y = ?10, heading = ?11, "
+                          "health = ?12, mana = ?13, stamina = ?14, gold = ?15, dead = ?16, "
+                          "attributes = ?17, skills = ?18, inventory = ?19, spells = ?20 "
+                          "WHERE id = ?1"),
+        removeCharacter(db, "DELETE FROM characters WHERE id = ?1 AND account_id = ?2") {}
+  Statement insertAccount, findAccount, findAccountById, setPassword, setPin, characters, nameTaken,
+      insertCharacter, saveCharacter, removeCharacter;
+};
+
+AccountStore::AccountStore(const std::filesystem::path& file, int hashIterations)
+    : hashIterations_(hashIterations) {
+  if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+      SQLITE_OK) {
+    const std::string error = db_ ? sqlite3_errmsg(db_) : "sin memoria";
+    sqlite3_close(db_);
+    throw std::runtime_error("No se pudo abrir la base de datos: " + error);
+  }
+  try {
+    Exec(db_, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
+    Exec(db_, kSchema);
+    st_ = std::make_unique<Statements>(db_);
+  } catch (...) {
+    sqlite3_close(db_);
+    throw;
+  }
+}
+
+AccountStore::~AccountStore() {
+  st_.reset();
+  sqlite3_close(db_);
+}
+
+bool AccountStore::CreateAccount(const std::string& name, const std::string& password,
+                                 const std::string& pin, const std::string& email) {
+  return st_->insertAccount.Bind(1, name).Bind(2, Key(name)).Bind(3, email)
+      .Bind(4, HashSecret(password, hashIterations_)).Bind(5, HashSecret(pin, hashIterations_))
+      .Run();
+}
+
+std::optional<AccountRow> AccountStore::FindAccount(const std::string& name) {
+  Statement& s = st_->findAccount;
+  s.Bind(1, Key(name));
+  std::optional<AccountRow> row;
+  if (s.Step()) row = AccountRow{s.Int(0), s.Text(1), s.Text(2), s.Text(3), s.Text(4)};
+  s.Reset();
+  return row;
+}
+
+std::optional<AccountRow> AccountStore::FindAccountById(int64_t id) {
+  Statement& s = st_->findAccountById;
+  s.Bind(1, id);
+  std::optional<AccountRow> row;
+  if (s.Step()) row = AccountRow{s.Int(0), s.Text(1), s.Text(2), s.Text(3), s.Text(4)};
+  s.Reset();
+  return row;
+}
+
+void AccountStore::SetPassword(int64_t accountId, const std::string& password) {
+  st_->setPassword.Bind(1, accountId).Bind(2, HashSecret(password, hashIterations_)).Run();
+}
+
+void AccountStore::SetPin(int64_t accountId, const std::string& pin) {
+  st_->setPin.Bind(1, accountId).Bind(2, HashSecret(pin, hashIterations_)).Run();
+}
+
+std::vector<CharacterRecord> AccountStore::Characters(int64_t accountId) {
+  Statement& s = st_->characters;
+  s.Bind(1, accountId);
+  std::vector<CharacterRecord> out;
+  while (s.Step()) {
+    CharacterRecord c;
+    c.Id = s.Int(0);
+    c.AccountId = s.Int(1);
+    c.Slot = int(s.Int(2));
+    c.Name = s.Text(3);
+    c.Class = uint8_t(s.Int(4));
+    c.Race = uint8_t(s.Int(5));
+    c.Gender = uint8_t(s.Int(6));
+    c.Head = int16_t(s.Int(7));
+    c.Level = uint8_t(s.Int(8));
+    c.Exp = int32_t(s.Int(9));
+    c.Map = int16_t(s.Int(10));
+    c.X = uint8_t(s.Int(11));
+    c.Y = uint8_t(s.Int(12));
+    c.Heading = uint8_t(s.Int(13));
+    c.Health = int16_t(s.Int(14));
+    c.Mana = int16_t(s.Int(15));
+    c.Stamina = int16_t(s.Int(16));
+    c.Gold = int32_t(s.Int(17));
+    c.Dead = s.Int(18) != 0;
+    DecodeBytes(s.Text(19), c.Attributes);
+    DecodeBytes(s.Text(20), c.Skills);
+    DecodeInventory(s.Text(21), c.Inventory);
+    for (int spell : SplitNumbers(s.Text(22), ',')) {
+      if (spell > 0) c.Spells.push_back(int16_t(spell));
+    }
+    out.push_back(std::move(c));
+  }
+  s.Reset();
+  return out;
+}
+
+bool AccountStore::CharacterNameTaken(const std::string& name) {
+  Statement& s = st_->nameTaken;
+  s.Bind(1, Key(name));
+  const bool taken = s.Step();
+  s.Reset();
+  return taken;
+}
+
+bool AccountStore::CreateCharacter(CharacterRecord& record) {
+  if (!st_->insertCharacter.Bind(1, record.AccountId).Bind(2, record.Slot).Bind(3, record.Name)
+           .Bind(4, Key(record.Name)).Run()) {
+    return false;
+  }
+  record.Id = sqlite3_last_insert_rowid(db_);
+  SaveCharacter(record);
+  return true;
+}
+
+void AccountStore::SaveCharacter(const CharacterRecord& c) {
+  st_->saveCharacter.Bind(1, c.Id).Bind(2, c.Class).Bind(3, c.Race).Bind(4, c.Gender)
+      .Bind(5, c.Head).Bind(6, c.Level).Bind(7, c.Exp).Bind(8, c.Map).Bind(9, c.X).Bind(10, c.Y)
+      .Bind(11, c.Heading).Bind(12, c.Health).Bind(13, c.Mana).Bind(14, c.Stamina)
+      .Bind(15, c.Gold).Bind(16, c.Dead ? 1 : 0).Bind(17, JoinNumbers(c.Attributes))
+      .Bind(18, JoinNumbers(c.Skills)).Bind(19, EncodeInventory(c.Inventory))
+      .Bind(20, JoinNumbers(c.Spells)).Run();
+}
+
+void AccountStore::RemoveCharacter(int64_t accountId, int64_t characterId) {
+  st_->removeCharacter.Bind(1, characterId).Bind(2, accountId).Run();
+}
+
+}  // namespace kal::server

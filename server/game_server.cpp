@@ -1,0 +1,215 @@
+#include "server/game_server.h"
+
+#include <iostream>
+
+#include "net/messages/server_chat.h"
+#include "net/messages/server_player.h"
+#include "core/game_tables_fixed.h"
+#include "protocol/client_message_catalogue.h"
+#include "protocol/messages/client_chat.h"
+#include "protocol/messages/client_commands.h"
+#include "protocol/messages/client_items.h"
+#include "protocol/messages/client_movement.h"
+
+namespace kal::server {
+
+namespace {
+
+template <class M>
+M Decode(const uint8_t* data, size_t size) {
+  WireReader r(data, size);
+  M m = DecodeMessage<M>(r);
+  if (r.Remaining() != 0) throw BadMessage("Longitud inesperada");
+  return m;
+}
+
+}  // namespace
+
+GameServer::GameServer(AccountStore& store, WorldMaps maps, ServerLimits limits, uint32_t seed)
+    : store_(store), maps_(std::move(maps)), limits_(limits), rng_(seed ? seed : std::random_device{}()) {
+  InitHeadTables();
+}
+
+bool GameServer::Open(int conn, const std::string& address, uint32_t now) {
+  now_ = now;
+  if (clients_.size() >= limits_.MaxConnections) return false;
+  Client& c = clients_[conn];
+  c = Client{};
+  c.Id = conn;
+  c.Address = address;
+  c.RateWindowStart = now;
+  return true;
+}
+
+GameServer::Client* GameServer::ClientOf(int conn) {
+  auto it = clients_.find(conn);
+  return it == clients_.end() ? nullptr : &it->second;
+}
+
+void GameServer::Drop(Client& c, const char* why) {
+  std::cerr << "kalvoria-server: conexión " << c.Id << " (" << c.Address << ") cerrada: " << why << "\n";
+  c.In.clear();
+  c.Closing = true;
+}
+
+void GameServer::Receive(int conn, std::span<const uint8_t> bytes, uint32_t now) {
+  now_ = now;
+  Client* c = ClientOf(conn);
+  if (!c || c->Closing) return;
+  c->In.insert(c->In.end(), bytes.begin(), bytes.end());
+  Pump(*c);
+}
+
+void GameServer::Pump(Client& client) {
+  const int conn = client.Id;
+  const uint32_t now = now_;
+  Client* c = &client;
+  if (c->Delayed && c->In.size() > limits_.MaxPendingBytes) Drop(*c, "demasiados datos en espera");
+  while (!c->In.empty() && !c->Closing && !c->Delayed) {
+    std::optional<size_t> length;
+    try {
+      length = ClientMessageLength(c->In.data(), c->In.size());
+    } catch (const BadMessage&) {
+      Drop(*c, "mensaje desconocido");
+      return;
+    }
+    if (!length) {
+      if (c->In.size() > limits_.MaxPendingBytes) Drop(*c, "mensaje demasiado largo");
+      return;
+    }
+    if (now - c->RateWindowStart >= 1000) {
+      c->RateWindowStart = now;
+      c->RateCount = 0;
+    }
+    if (++c->RateCount > limits_.MaxMessagesPerSecond) {
+      Drop(*c, "demasiados mensajes");
+      return;
+    }
+    const std::vector<uint8_t> message(c->In.begin(), c->In.begin() + std::ptrdiff_t(*length));
+    c->In.erase(c->In.begin(), c->In.begin() + std::ptrdiff_t(*length));
+    try {
+      HandleMessage(*c, message.data(), message.size());
+    } catch (const BadMessage&) {
+      Drop(*c, "mensaje mal formado");
+    } catch (const NotEnoughData&) {
+      Drop(*c, "mensaje mal formado");
+    }
+    c = ClientOf(conn);  // a handler never erases, but stay safe
+    if (!c) return;
+  }
+}
+
+void GameServer::HandleMessage(Client& c, const uint8_t* data, size_t size) {
+  const uint8_t id = data[0];
+  if (id == kAccountMessageId) return HandleAccount(c, data, size);
+  if (id == ClientDiceRoll::kId) return RollDice(c);
+  if (id == ClientPing::kId) return Send(c, MsgPingReply{});
+  if (id == ClientPasswordChange::kId) {
+    auto m = Decode<ClientPasswordChange>(data, size);
+    return ChangeSecretInGame(c, m.Current, m.New, false);
+  }
+  if (id == ClientPinChange::kId) {
+    auto m = Decode<ClientPinChange>(data, size);
+    return ChangeSecretInGame(c, m.Current, m.New, true);
+  }
+  if (c.CharIndex == 0) return;  // world messages before entering the world are ignored
+  switch (id) {
+    case ClientWalk::kId: return Walk(c, Decode<ClientWalk>(data, size).Heading);
+    case ClientTurn::kId: return Turn(c, Decode<ClientTurn>(data, size).Heading);
+    case ClientTalk::kId: return Talk(c, Decode<ClientTalk>(data, size).Text, false);
+    case ClientYell::kId: return Talk(c, Decode<ClientYell>(data, size).Text, true);
+    case ClientWhisper::kId: {
+      auto m = Decode<ClientWhisper>(data, size);
+      return Whisper(c, m.CharIndex, m.Text);
+    }
+    case ClientOnline::kId: return Online(c);
+    case ClientSalir::kId: return LeaveWorld(c, true);
+    case ClientAttack::kId: return Attack(c);
+    case ClientCastSpell::kId: return CastSpell(c, Decode<ClientCastSpell>(data, size).SpellSlot);
+    case ClientSkillUse::kId:
+      if (Decode<ClientSkillUse>(data, size).Skill == 1 && c.PendingSpell > 0) {
+        Send(c, MsgSkillTargetRequest{.Action = 1});
+      }
+      return;
+    case ClientTargetClick::kId: {
+      auto m = Decode<ClientTargetClick>(data, size);
+      return TargetClick(c, m.X, m.Y, m.PendingAction);
+    }
+    case ClientUseItem::kId: return UseItem(c, Decode<ClientUseItem>(data, size).Slot);
+    case ClientEquipItem::kId: return EquipItem(c, Decode<ClientEquipItem>(data, size).Slot);
+    case ClientDrop::kId: {
+      auto m = Decode<ClientDrop>(data, size);
+      return DropItem(c, m.Slot, m.Amount);
+    }
+    case ClientKeyActionA::kId: return PickUp(c);
+    case ClientResucitar::kId: return Heal(c, true);
+    case ClientCurar::kId: return Heal(c, false);
+    default: return;  // understood by the catalogue, not played by this server
+  }
+}
+
+void GameServer::SendError(Client& c, const std::string& text) { Send(c, MsgErrorWindow{.Text = text}); }
+
+void GameServer::SendConsole(Client& c, const std::string& text, uint8_t font) {
+  Send(c, MsgConsoleLine{.Text = text, .Font = font});
+}
+
+void GameServer::Close(int conn) {
+  Client* c = ClientOf(conn);
+  if (!c) return;
+  if (c->CharIndex != 0) LeaveWorld(*c, false);
+  clients_.erase(conn);
+}
+
+std::vector<uint8_t> GameServer::TakeOutput(int conn) {
+  Client* c = ClientOf(conn);
+  if (!c) return {};
+  std::vector<uint8_t> out;
+  out.swap(c->Out);
+  return out;
+}
+
+bool GameServer::WantsClose(int conn) const {
+  auto it = clients_.find(conn);
+  return it == clients_.end() || (it->second.Closing && !it->second.Delayed);
+}
+
+void GameServer::Tick(uint32_t now) {
+  now_ = now;
+  for (auto& [id, c] : clients_) {
+    if (c.Delayed && int32_t(now - c.ReleaseAt) >= 0) {
+      c.Delayed = false;
+      c.Out.insert(c.Out.end(), c.DelayedOut.begin(), c.DelayedOut.end());
+      c.DelayedOut.clear();
+      Pump(c);
+    }
+  }
+  SpawnCreatures(now);
+  MoveCreatures(now);
+  if (now - lastSave_ >= limits_.SaveIntervalMs) {
+    lastSave_ = now;
+    SaveAll();
+  }
+}
+
+void GameServer::SaveAll() {
+  for (auto& [index, a] : actors_) {
+    if (!a.IsPlayer()) continue;
+    a.Record.Map = a.Map;
+    a.Record.X = a.X;
+    a.Record.Y = a.Y;
+    a.Record.Heading = a.Heading;
+    a.Record.Health = a.Health;
+    store_.SaveCharacter(a.Record);
+  }
+}
+
+size_t GameServer::PlayersOnline() const {
+  size_t n = 0;
+  for (const auto& [index, a] : actors_) n += a.IsPlayer() ? 1 : 0;
+  return n;
+}
+
+int GameServer::Roll(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng_); }
+
+}  // namespace kal::server

@@ -1,0 +1,209 @@
+#pragma once
+// The demo game: connections, accounts, the world's characters and creatures. It knows no
+// sockets: the network loop hands it bytes and takes its answers, and passes the time in.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <random>
+#include <span>
+#include <tuple>
+#include <string>
+#include <vector>
+
+#include "net/messages/server_world.h"
+#include "net/wire.h"
+#include "protocol/messages/client_account.h"
+#include "server/account_store.h"
+#include "server/character_record.h"
+#include "server/login_throttle.h"
+#include "server/world_maps.h"
+
+namespace kal::server {
+
+struct ServerLimits {
+  size_t MaxConnections = 64;
+  size_t MaxPendingBytes = 4096;     // an unfinished client message longer than this ends it
+  int MaxMessagesPerSecond = 80;
+  uint32_t SaveIntervalMs = 60000;
+};
+
+class GameServer {
+ public:
+  GameServer(AccountStore& store, WorldMaps maps, ServerLimits limits = {}, uint32_t seed = 0);
+
+  // A new connection; false when the server is full (the caller closes it).
+  bool Open(int conn, const std::string& address, uint32_t now);
+  void Receive(int conn, std::span<const uint8_t> bytes, uint32_t now);
+  // The connection is gone: its character is saved and leaves the world.
+  void Close(int conn);
+  void Tick(uint32_t now);
+  // Bytes due to the connection, removed from its queue.
+  std::vector<uint8_t> TakeOutput(int conn);
+  // True once the connection should be closed after its output is sent.
+  bool WantsClose(int conn) const;
+  void SaveAll();
+  size_t PlayersOnline() const;
+
+ private:
+  struct Client;
+  struct Actor;
+
+  // --- connections (game_server.cpp) ---
+  void Pump(Client& c);
+  void HandleMessage(Client& c, const uint8_t* data, size_t size);
+  void Drop(Client& c, const char* why);
+  template <class M>
+  void Send(Client& c, M message) {
+    const std::vector<uint8_t> bytes = EncodeMessage(std::move(message));
+    c.Out.insert(c.Out.end(), bytes.begin(), bytes.end());
+  }
+  void SendError(Client& c, const std::string& text);
+  void SendConsole(Client& c, const std::string& text, uint8_t font);
+  Client* ClientOf(int conn);
+
+  // --- accounts (account_requests.cpp) ---
+  void HandleAccount(Client& c, const uint8_t* data, size_t size);
+  void SendCharacterList(Client& c, int64_t accountId);
+  bool CheckAccount(Client& c, const std::string& name, const std::string& password);
+  void LoginRefused(Client& c, const std::string& account);
+  void CreateAccount(Client& c, const CreateAccountFields& f);
+  void CreateCharacter(Client& c, const CreateCharFields& f);
+  void LoginCharacter(Client& c, const LoginCharFields& f);
+  void RemoveCharacter(Client& c, const RemoveCharFields& f);
+  void RecoverAccount(Client& c, const RecoverAccountFields& f);
+  void ChangePassword(Client& c, const ChangePasswdAccountFields& f);
+  void RollDice(Client& c);
+  void ChangeSecretInGame(Client& c, const std::string& current, const std::string& next, bool pin);
+
+  // --- entering and leaving the world (world_session.cpp) ---
+  void EnterWorld(Client& c, CharacterRecord record);
+  void LeaveWorld(Client& c, bool sendGameEnd);
+  void SendFullState(Client& c, Actor& a);
+  void SendStats(Client& c, const Actor& a);
+  void SendInventorySlot(Client& c, const Actor& a, int slot);
+  void ApplyLook(Actor& a);
+
+  // --- the map and what is seen (world_view.cpp) ---
+  int16_t NewCharIndex();
+  Actor* ActorAt(int16_t map, int x, int y);
+  Actor* FindActor(int16_t index);
+  Actor* PlayerOf(Client& c);
+  bool Sees(const Actor& viewer, int x, int y) const;
+  void ShowArea(Client& c, Actor& a);
+  void PlaceActor(Actor& a);  // sends its creation to every viewer
+  void RemoveActor(Actor& a);  // sends its erasure to every viewer, frees the index
+  void MoveActor(Actor& a, uint8_t x, uint8_t y);
+  void SendLookToViewers(const Actor& a);
+  template <class M>
+  void SendToViewers(const Actor& about, const M& message, bool includeSelf);
+  template <class M>
+  void SendToViewersOfTile(int16_t map, int x, int y, const M& message);
+  MsgCharacterCreate CreateMessage(const Actor& a) const;
+
+  // --- moving, talking (world_actions.cpp) ---
+  void Walk(Client& c, uint8_t heading);
+  void Turn(Client& c, uint8_t heading);
+  void ChangeMap(Client& c, Actor& a, int16_t map, uint8_t x, uint8_t y);
+  void Talk(Client& c, const std::string& text, bool yell);
+  void Whisper(Client& c, int16_t target, const std::string& text);
+  void Online(Client& c);
+
+  // --- fighting, spells, items (world_combat.cpp, world_items.cpp) ---
+  void Attack(Client& c);
+  void CastSpell(Client& c, uint8_t slot);
+  void TargetClick(Client& c, uint8_t x, uint8_t y, uint8_t action);
+  void DamageCreature(Actor& attacker, Actor& creature, int amount);
+  void DamagePlayer(Actor& player, int amount, Actor* attacker);
+  void KillPlayer(Actor& player);
+  void Resurrect(Actor& player);
+  void GainExp(Actor& player, int amount);
+  void Heal(Client& c, bool nearPriestOnly);
+  void UseItem(Client& c, uint8_t slot);
+  void EquipItem(Client& c, uint8_t slot);
+  void DropItem(Client& c, uint8_t slot, int16_t amount);
+  void PickUp(Client& c);
+  bool GiveItem(Actor& a, int16_t object, int16_t amount);
+  void PutOnGround(int16_t map, int x, int y, int16_t object, int32_t amount);
+
+  // --- creatures (world_creatures.cpp) ---
+  void SpawnCreatures(uint32_t now);
+  void SpawnCreature(size_t spawnIndex, uint32_t now);
+  void MoveCreatures(uint32_t now);
+  void CreatureTurn(Actor& creature, uint32_t now);
+
+  int Roll(int low, int high);
+
+  struct Client {
+    int Id = 0;
+    std::string Address;
+    std::vector<uint8_t> In, Out;
+    bool Closing = false;
+    uint32_t RateWindowStart = 0;
+    int RateCount = 0;
+    // A refused login's answer waits here until its due time; input waits with it.
+    bool Delayed = false;
+    uint32_t ReleaseAt = 0;
+    std::vector<uint8_t> DelayedOut;
+    std::array<uint8_t, 5> Rolled{};
+    bool HasRolled = false;
+    int16_t CharIndex = 0;  // the character in the world, 0 before entering
+    int16_t PendingSpell = 0;
+  };
+
+  struct GroundItem {
+    int16_t Object = 0;
+    int32_t Amount = 0;
+  };
+
+  struct Actor {
+    int16_t Index = 0;
+    int16_t Map = 1;
+    uint8_t X = 50, Y = 50, Heading = 3;
+    int16_t Body = 1, Head = 0, Weapon = 2, Shield = 2, Helmet = 2;
+    std::string Name;
+    int16_t Health = 1, MaxHealth = 1;
+    // A player's client and record; creatures have Conn -1.
+    int Conn = -1;
+    CharacterRecord Record;
+    uint8_t AreaX = 0, AreaY = 0;  // where the client's area was last set
+    // Creatures.
+    int16_t Npc = 0;
+    bool Hostile = false;
+    size_t Spawn = 0;
+    uint32_t NextAction = 0;
+    int16_t Target = 0;
+    bool IsPlayer() const { return Conn >= 0; }
+  };
+
+  AccountStore& store_;
+  WorldMaps maps_;
+  ServerLimits limits_;
+  LoginThrottle throttle_;
+  std::mt19937 rng_;
+  uint32_t now_ = 0;
+  uint32_t lastSave_ = 0;
+  std::map<int, Client> clients_;
+  std::map<int16_t, Actor> actors_;
+  std::map<std::tuple<int16_t, int, int>, GroundItem> ground_;
+  std::vector<uint32_t> respawnAt_;  // per spawn: 0 while its creature lives
+  bool spawned_ = false;
+};
+
+template <class M>
+void GameServer::SendToViewers(const Actor& about, const M& message, bool includeSelf) {
+  for (auto& [index, v] : actors_) {
+    if (!v.IsPlayer() || v.Map != about.Map || (!includeSelf && v.Index == about.Index)) continue;
+    if (!Sees(v, about.X, about.Y)) continue;
+    if (Client* c = ClientOf(v.Conn)) Send(*c, message);
+  }
+}
+
+template <class M>
+void GameServer::SendToViewersOfTile(int16_t map, int x, int y, const M& message) {
+  for (auto& [index, v] : actors_) {
+    if (!v.IsPlayer() || v.Map != map || !Sees(v, x, y)) continue;
+    if (Client* c = ClientOf(v.Conn)) Send(*c, message);
+  }
+}
+
+}  // namespace kal::server

@@ -1,0 +1,24 @@
+#pragma once
+// The demo objects as the server plays them: what they are, how hard they hit or protect.
+#include <cstdint>
+#include <optional>
+
+#include "tools/data/demo_world_table.h"
+
+namespace kal::server {
+
+inline constexpr int16_t kGoldObject = 11;
+
+struct ItemInfo {
+  data::ObjKind Kind;
+  int16_t Equip;
+  int16_t Grh;
+  uint8_t Type;  // the client's object-type number
+  int16_t MinHit, MaxHit, MinDef, MaxDef;
+  int32_t Price;
+};
+
+std::optional<ItemInfo> FindItem(int16_t object);
+bool IsEquipment(data::ObjKind kind);
+
+}  // namespace kal::server

@@ -1,0 +1,176 @@
+// A whole conversation over real sockets: two clients against the server's network loop.
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "protocol/messages/client_chat.h"
+#include "protocol/messages/client_commands.h"
+#include "protocol/messages/client_movement.h"
+#include "server/server_loop.h"
+#include "server_fixture.h"
+
+namespace kal::test {
+namespace {
+
+class LoopbackClient {
+ public:
+  explicit LoopbackClient(uint16_t port) {
+    fd_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(port);
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    connected_ = connect(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+  }
+  ~LoopbackClient() { close(fd_); }
+  bool Connected() const { return connected_; }
+
+  template <class M>
+  void Say(M message) {
+    const std::vector<uint8_t> bytes = EncodeMessage(std::move(message));
+    ASSERT_EQ(send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL), ssize_t(bytes.size()));
+  }
+
+  // The first message of type M that `accept` takes, skipping the others; nothing when
+  // none comes within a generous deadline or the server closes.
+  template <class M, class F>
+  std::optional<M> WaitFor(F accept) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < deadline) {
+      while (auto m = stream_.Next()) {
+        if (auto v = As<M>(*m); v && accept(*v)) return v;
+      }
+      if (!Pump()) return std::nullopt;
+    }
+    return std::nullopt;
+  }
+  template <class M>
+  std::optional<M> WaitFor() {
+    return WaitFor<M>([](const M&) { return true; });
+  }
+  // True once the server closed the connection.
+  bool WaitForClose() {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < deadline) {
+      if (!Pump()) return true;
+    }
+    return false;
+  }
+
+ private:
+  // False at the end of the stream.
+  bool Pump() {
+    pollfd p{fd_, POLLIN, 0};
+    if (poll(&p, 1, 100) <= 0) return true;
+    uint8_t buffer[4096];
+    const ssize_t n = recv(fd_, buffer, sizeof buffer, 0);
+    if (n <= 0) return false;
+    stream_.Append(std::vector<uint8_t>(buffer, buffer + n));
+    return true;
+  }
+  int fd_ = -1;
+  bool connected_ = false;
+  MessageStream stream_;
+};
+
+class RunningServer {
+ public:
+  explicit RunningServer(server::GameServer& game) : loop_(game, "127.0.0.1", 0) {
+    thread_ = std::thread([this] { loop_.Run(stop_, 10); });
+  }
+  ~RunningServer() {
+    stop_.store(true);
+    thread_.join();
+  }
+  uint16_t Port() const { return loop_.Port(); }
+
+ private:
+  server::ServerLoop loop_;
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+};
+
+ClientCreateChar NewCharacter(const std::string& account, const std::string& name) {
+  ClientCreateChar cc;
+  cc.Name = account;
+  cc.Password = "secreto1";
+  cc.CharacterName = name;
+  cc.Class = 2;
+  cc.Race = 3;
+  cc.Gender = 2;
+  return cc;
+}
+
+// Creates the account on one connection, then the character on a second, as the client does.
+int16_t EnterAsNew(uint16_t port, LoopbackClient& player, const std::string& account, const std::string& name) {
+  {
+    LoopbackClient first(port);
+    EXPECT_TRUE(first.Connected());
+    ClientCreateAccount create;
+    create.Name = account;
+    create.Password = "secreto1";
+    create.Pin = "1234";
+    create.Email = account + "@correo.com";
+    first.Say(create);
+    EXPECT_TRUE(first.WaitFor<MsgAccountCharacters>());
+  }
+  player.Say(ClientDiceRoll{});
+  EXPECT_TRUE(player.WaitFor<MsgRolledAttributes>());
+  player.Say(NewCharacter(account, name));
+  EXPECT_TRUE(player.WaitFor<MsgGameStart>());
+  const auto own = player.WaitFor<MsgOwnCharacterIndex>();
+  return own ? own->CharIndex : 0;
+}
+
+TEST(ServerLoopback, TwoPlayersMeetWalkTalkAndLeave) {
+  ServerFixture f;
+  server::GameServer& game = f.Start();
+  RunningServer running(game);
+  LoopbackClient ana(running.Port());
+  const int16_t anaIndex = EnterAsNew(running.Port(), ana, "ana", "Ana");
+  ASSERT_NE(anaIndex, 0);
+  LoopbackClient bea(running.Port());
+  const int16_t beaIndex = EnterAsNew(running.Port(), bea, "bea", "Bea");
+  ASSERT_NE(beaIndex, 0);
+  ASSERT_TRUE(ana.WaitFor<MsgCharacterCreate>([&](const auto& m) { return m.CharIndex == beaIndex; }));
+
+  bea.Say(ClientWalk{.Heading = 3});
+  EXPECT_TRUE(ana.WaitFor<MsgCharacterStep>([&](const auto& m) { return m.CharIndex == beaIndex; }));
+
+  ana.Say(ClientTalk{.Text = "¡Hola, Bea!"});
+  const auto heard = bea.WaitFor<MsgOverheadSpeech>();
+  ASSERT_TRUE(heard);
+  EXPECT_EQ(heard->Text, "¡Hola, Bea!");
+  EXPECT_EQ(heard->CharIndex, anaIndex);
+
+  ana.Say(ClientSalir{});
+  EXPECT_TRUE(ana.WaitFor<MsgGameEnd>());
+  EXPECT_TRUE(ana.WaitForClose());
+  EXPECT_TRUE(bea.WaitFor<MsgCharacterErase>([&](const auto& m) { return m.CharIndex == anaIndex; }));
+}
+
+TEST(ServerLoopback, AWrongPasswordGetsTheErrorAndTheConnectionCloses) {
+  ServerFixture f;
+  server::GameServer& game = f.Start();
+  ASSERT_TRUE(f.Store().CreateAccount("ana", "secreto1", "1234", "ana@correo.com"));
+  RunningServer running(game);
+  LoopbackClient c(running.Port());
+  ClientLoginAccount login;
+  login.Name = "ana";
+  login.Password = "equivocada";
+  c.Say(login);
+  const auto error = c.WaitFor<MsgErrorWindow>();
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->Text, "Nombre de cuenta o contraseña incorrectos.");
+  EXPECT_TRUE(c.WaitForClose());
+}
+
+}  // namespace
+}  // namespace kal::test
