@@ -13,6 +13,7 @@
 #include "platform/sdl/game_window.h"
 #include "platform/sdl/imgui_layer.h"
 #include "platform/sdl/quit_signals.h"
+#include "ui/account/account_views.h"
 #include "ui/loading/loading_view.h"
 #include "ui/ui_frame.h"
 
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
   }
   SetUiWindow(&window);
   RegisterLoadingView();
+  RegisterAccountViews();
   WireClientSteps(window, commandLine);
   RunClient();
   return 0;
