@@ -186,15 +186,40 @@ TEST(ServerWorld, EquippingChangesTheLookForEveryoneAndPotionsHeal) {
   EXPECT_TRUE(ServerFixture::Only<MsgInventorySlotSet>(f.Heard(ana)).empty());
 }
 
-TEST(ServerWorld, CreaturesAppearWanderAndDieWithExperienceAndGold) {
+TEST(ServerWorld, ACreatureHitUntilDeadGivesExperienceAndDropsGold) {
   ServerFixture f;
-  f.Start();
+  f.Start(server::ServerLimits{.MaxMessagesPerSecond = 1000});
   const int ana = f.NewPlayer("ana", "Ana");
   f.Heard(ana);
   f.Advance(10);  // creatures appear: the town's people near the start are seen
   EXPECT_FALSE(ServerFixture::Only<MsgCharacterCreate>(f.Heard(ana)).empty());
-  for (int i = 0; i < 200; ++i) f.Advance(100);  // time passes without a crash
-  f.Heard(ana);
+  // To the rat's home at 20,80, stopping east of it; no time passes, so it stays.
+  for (int i = 0; i < 29; ++i) f.Say(ana, ClientWalk{.Heading = 4});
+  for (int i = 0; i < 27; ++i) f.Say(ana, ClientWalk{.Heading = 3});
+  f.Say(ana, ClientTurn{.Heading = 4});
+  const auto seen = ServerFixture::Only<MsgCharacterCreate>(f.Heard(ana));
+  const auto rat = std::find_if(seen.begin(), seen.end(), [](const auto& m) { return m.X == 20 && m.Y == 80; });
+  ASSERT_NE(rat, seen.end());
+  Messages fight;
+  for (int i = 0; i < 40; ++i) {
+    f.Say(ana, ClientAttack{});
+    const Messages heard = f.Heard(ana);
+    fight.insert(fight.end(), heard.begin(), heard.end());
+  }
+  const auto damage = ServerFixture::Only<MsgDamageNumber>(fight);
+  ASSERT_FALSE(damage.empty());
+  EXPECT_EQ(damage[0].X, 20);
+  const auto erased = ServerFixture::Only<MsgCharacterErase>(fight);
+  ASSERT_EQ(erased.size(), 1u);
+  EXPECT_EQ(erased[0].CharIndex, rat->CharIndex);
+  const auto gold = ServerFixture::Only<MsgGroundObjectPut>(fight);
+  ASSERT_EQ(gold.size(), 1u);
+  EXPECT_EQ(gold[0].X, 20);
+  EXPECT_GT(ServerFixture::Only<MsgUpdateUserStats>(fight).at(0).ExpNow, 0);
+  f.Say(ana, ClientWalk{.Heading = 4});
+  f.Say(ana, ClientKeyActionA{});
+  EXPECT_GT(ServerFixture::Only<MsgSetGold>(f.Heard(ana)).at(0).Gold, 100);
+  for (int i = 0; i < 300; ++i) f.Advance(100);  // the rat comes back; time passes calmly
 }
 
 }  // namespace
