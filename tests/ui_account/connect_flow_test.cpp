@@ -1,0 +1,218 @@
+// The account windows over a headless window and a real loopback connection: keystrokes
+// in the connect window reach the peer as the exact login message, the peer's character
+// list fills the account window, and the game start shows the game window.
+#include <fstream>
+#include <sstream>
+
+#include "core/game_tables_fixed.h"
+#include "core/remembered_account.h"
+#include "core/session_state.h"
+#include "core/views/account_creation.h"
+#include "core/views/account_windows.h"
+#include "core/views/misc_views.h"
+#include "net/connection_send.h"
+#include "net/connection_socket.h"
+#include "net/connection_state.h"
+#include "net/end_of_connection.h"
+#include "net/handlers/register_all_handlers.h"
+#include "net/messages/server_player.h"
+#include "net/messages/server_session.h"
+#include "net/queues.h"
+#include "net/wire.h"
+#include "platform/os/posix_socket.h"
+#include "protocol/account_data.h"
+#include "support/scripted_peer.h"
+#include "ui/account/account_actions.h"
+#include "ui/account/account_views.h"
+#include "ui_platform/headless_ui.h"
+
+namespace kal::test {
+namespace {
+
+// An ASCIIString: its length as a little-endian Integer, then its bytes.
+void AppendText(std::vector<uint8_t>& bytes, std::string_view text) {
+  bytes.push_back(static_cast<uint8_t>(text.size() & 0xFF));
+  bytes.push_back(static_cast<uint8_t>(text.size() >> 8));
+  bytes.insert(bytes.end(), text.begin(), text.end());
+}
+
+std::vector<uint8_t> AccountMessage(std::initializer_list<std::string_view> texts) {
+  std::vector<uint8_t> bytes = {123, 0, 5, 6};
+  for (std::string_view text : texts) AppendText(bytes, text);
+  return bytes;
+}
+
+class AccountFlowTest : public HeadlessUiTest {
+ protected:
+  void SetUp() override {
+    HeadlessUiTest::SetUp();
+    static const bool registered = [] {
+      RegisterAccountViews();
+      RegisterAllHandlers();
+      InitConstantTables();
+      return true;
+    }();
+    (void)registered;
+    setenv("KALVORIA_SERVER_HOST", "127.0.0.1", 1);
+    setenv("KALVORIA_SERVER_PORT", std::to_string(peer_.Port()).c_str(), 1);
+    SocketStartup(MakePosixSocket(), nullptr);  // no probe: it would take the peer's connection
+    Session() = SessionState{};
+    Account() = AccountData{};
+  }
+  void TearDown() override {
+    HeadlessUiTest::TearDown();
+    SocketShutdown();
+    ResetQueues();
+    unsetenv("KALVORIA_SERVER_HOST");
+    unsetenv("KALVORIA_SERVER_PORT");
+  }
+
+  // One main-loop pass: sockets, the outgoing queue, the windows.
+  static void Pass() {
+    PollSockets();
+    FlushOutgoingQueue();
+    ProcessWindowEvents(false);
+  }
+  bool PassUntil(const std::function<bool()>& done) { return PumpUntil(Pass, done); }
+
+  // Waits until the peer holds exactly `expected` after what it had already.
+  void ExpectReceived(size_t before, const std::vector<uint8_t>& expected) {
+    ASSERT_TRUE(PumpUntil(Pass, [&] { return peer_.Received().size() >= before + expected.size(); }));
+    const std::vector<uint8_t>& got = peer_.Received();
+    EXPECT_EQ(std::vector<uint8_t>(got.begin() + static_cast<long>(before), got.end()), expected);
+  }
+
+  ScriptedPeer peer_;
+};
+
+TEST_F(AccountFlowTest, KeystrokesLogInThenTheListFillsTheAccountWindowThenTheGameStarts) {
+  Forms().Show("frmConnect");
+  Frames(2);  // the account box takes the keyboard
+  Type("juan");
+  Tap(SDLK_TAB, SDL_SCANCODE_TAB);
+  Type("cl@ve");
+  EXPECT_EQ(ConnectWindow().txtNombre, "juan");
+  EXPECT_EQ(ConnectWindow().txtPasswd, "cl@ve");
+  Tap(SDLK_RETURN, SDL_SCANCODE_RETURN);
+
+  EXPECT_EQ(Connection().LoginMode, kLoginAccount);
+  ASSERT_TRUE(PumpUntil(Pass, [] { return GameSocket()->IsConnected(); }));
+  ASSERT_TRUE(peer_.Accept());
+  ExpectReceived(0, AccountMessage({"Login$Account", "juan", "cl@ve"}));
+
+  // Unticked: nothing remembered, "0" in the three keys.
+  std::ifstream in(ResolvePath(kRememberedAccountFile), std::ios::binary);
+  std::stringstream stored;
+  stored << in.rdbuf();
+  EXPECT_NE(stored.str().find("NAME=0"), std::string::npos) << stored.str();
+  EXPECT_NE(stored.str().find("PASSWD=0"), std::string::npos);
+  EXPECT_EQ(stored.str().find("cl@ve"), std::string::npos);
+
+  MsgAccountCharacters list;
+  for (auto& entry : list.Entries) entry.Name = "0";
+  list.Entries[0] = {"Gandalf", 0, 1, 33, 2};
+  list.Entries[2] = {"Bilbo", 0, 9, 5, 4};
+  peer_.Send(EncodeMessage(list));
+  ASSERT_TRUE(PassUntil([] { return Forms().IsVisible("FrmCuenta"); }));
+  const std::vector<std::string> expected = {"Gandalf", "(Vacio)", "Bilbo",   "(Vacio)",
+                                             "(Vacio)", "(Vacio)", "(Vacio)", "(Vacio)"};
+  EXPECT_EQ(AccountWindow().Characters, expected);
+  Frames(2);
+
+  // Character creation rolls at once, and creates on the open connection.
+  size_t before = peer_.Received().size();
+  OpenCharacterCreation();
+  ExpectReceived(before, {14});
+  peer_.Send(EncodeMessage(MsgRolledAttributes{{15, 16, 17, 18, 19}}));
+  ASSERT_TRUE(PassUntil([] { return CharacterCreationWindow().Attributes[5] == "19"; }));
+  CreationWindowState().txtNombre = "Ana";
+  SelectCreationRace(0);
+  Frames(1);
+  EXPECT_EQ(CreationWindowState().lblModRaza[0], "+0");
+  EXPECT_EQ(CreationWindowState().lblAtributoFinal[4], "19");
+  CreateCharacter();
+  ASSERT_NE(Dialogs().TopMessage(), nullptr);
+  EXPECT_EQ(Dialogs().TopMessage()->text, "Seleccione el sexo del personaje.");
+  Dialogs().Clear();
+  SelectCreationGender(1);
+  before = peer_.Received().size();
+  CreateCharacter();
+  std::vector<uint8_t> create = AccountMessage({"CreateChar$Account", "juan", "cl@ve", "Ana"});
+  create.insert(create.end(), {2, 1, 2});
+  ExpectReceived(before, create);
+  BackToAccountWindow();
+  EXPECT_FALSE(Forms().IsLoaded("frmCrearPersonaje"));
+
+  SelectAccountCharacter(0);
+  EXPECT_EQ(AccountWindowState().lblClase, "Clase: Mago");
+  EXPECT_EQ(AccountWindowState().lblRaza, "Raza: Elfo");
+  EXPECT_EQ(AccountWindowState().lblNivel, "Nivel: 33");
+  PlaySelectedCharacter();
+  ASSERT_NE(Dialogs().TopInput(), nullptr);
+  EXPECT_EQ(Dialogs().TopInput()->prompt,
+            "Ingrese como le gustar\xC3\xAD" "a que su nick luzca ACTUALMENTE LUCE: 'Gandalf '");
+  before = peer_.Received().size();
+  Dialogs().AnswerInput("GANDALF");
+  ExpectReceived(before, AccountMessage({"LoginChar$Account", "juan", "cl@ve", "GANDALF"}));
+
+  peer_.Send(EncodeMessage(MsgGameStart{0}));
+  ASSERT_TRUE(PassUntil([] { return Forms().IsVisible("frmMain"); }));
+  EXPECT_FALSE(Forms().IsLoaded("FrmCuenta"));
+  EXPECT_FALSE(Forms().IsLoaded("frmConnect"));
+}
+
+TEST_F(AccountFlowTest, ARememberedAccountFillsTheBoxesOnActivation) {
+  ASSERT_TRUE(SaveRememberedAccount(true, "ana", "secreta"));
+  Forms().Show("frmConnect");
+  Frames(1);
+  EXPECT_TRUE(ConnectWindow().checkrecu);
+  EXPECT_EQ(ConnectWindow().txtNombre, "ana");
+  EXPECT_EQ(ConnectWindow().txtPasswd, "secreta");
+}
+
+TEST_F(AccountFlowTest, PlayAndRemoveWithoutSelectionAsk) {
+  Forms().Show("FrmCuenta");
+  for (void (*action)() : {PlaySelectedCharacter, RemoveSelectedCharacter}) {
+    action();
+    ASSERT_NE(Dialogs().TopMessage(), nullptr);
+    EXPECT_EQ(Dialogs().TopMessage()->text, "Selecciona el personaje al que deseas entrar.");
+    Dialogs().Clear();
+  }
+}
+
+TEST_F(AccountFlowTest, PlayingWithAnotherNameDoesNothing) {
+  AccountWindow().Characters = {"Gandalf"};
+  Session().AccountCharacterList[0] = {"Gandalf", 1, 1, 1, 0};
+  SelectAccountCharacter(0);
+  Connection().LoginMode = 0;
+  PlaySelectedCharacter();
+  Dialogs().AnswerInput("Saruman");
+  EXPECT_EQ(Connection().LoginMode, 0);
+  PlaySelectedCharacter();
+  Dialogs().AnswerInput(std::nullopt);
+  EXPECT_EQ(Connection().LoginMode, 0);
+}
+
+TEST_F(AccountFlowTest, ANewAccountRefusalKeepsTheWindowAndASuccessReturnsToConnect) {
+  Forms().Show("FrmNuevaCuenta");
+  NewAccountWindow() = NewAccountView{"ju,an", {"clave", "clave"}, "a@b.c", "1234"};
+  CreateAccount();
+  ASSERT_NE(Dialogs().TopMessage(), nullptr);
+  EXPECT_EQ(Dialogs().TopMessage()->text,
+            "Nombre inv\xC3\xA1lido. El caract\xC3\xA9r , no est\xC3\xA1 permitido.");
+  EXPECT_TRUE(Forms().IsVisible("FrmNuevaCuenta"));
+  EXPECT_EQ(NewAccountWindow().txtName, "ju,an");
+  Dialogs().Clear();
+
+  NewAccountWindow().txtName = "juan";
+  CreateAccount();
+  EXPECT_TRUE(Dialogs().Empty());
+  EXPECT_FALSE(Forms().IsLoaded("FrmNuevaCuenta"));
+  EXPECT_TRUE(Forms().IsVisible("frmConnect"));
+  ASSERT_TRUE(PumpUntil(Pass, [] { return GameSocket()->IsConnected(); }));
+  ASSERT_TRUE(peer_.Accept());
+  ExpectReceived(0, AccountMessage({"Create$Account", "juan", "clave", "1234", "a@b.c"}));
+}
+
+}  // namespace
+}  // namespace kal::test
