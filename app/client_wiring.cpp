@@ -29,6 +29,7 @@
 #include "platform/sdl/game_window.h"
 #include "resources/archive_key.h"
 #include "resources/file_digest.h"
+#include "ui/game/main_window.h"
 #include "ui/ui_frame.h"
 #include "ui/widgets/graphical_button.h"
 
@@ -144,6 +145,7 @@ void WireClientSteps(GameWindow& window, const CommandLine& commandLine) {
   WireShutdown();
   WireSetConnected();
   InstallAudioHooks();
+  RegisterMainWindow();
   StartupHooks().LoadHandCursor = [](const std::filesystem::path& icon) { LoadHandCursor(icon); };
 }
 

@@ -49,6 +49,7 @@ void DrawForm(const std::string& name, const RegisteredView& view, bool blocked,
   PlaceWindow(form, view.layout);
   ImGuiWindowFlags flags = kFormFlags;
   if (view.layout.width <= 0 || view.layout.height <= 0) flags |= ImGuiWindowFlags_AlwaysAutoResize;
+  if (!view.layout.background) flags |= ImGuiWindowFlags_NoBackground;
   if (!view.layout.padding) ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
   const bool open = ImGui::Begin(name.c_str(), nullptr, flags);
   if (!view.layout.padding) ImGui::PopStyleVar();

@@ -16,6 +16,7 @@ struct FormLayout {
   int width = 0;  // 0: fits its content
   int height = 0;
   bool padding = true;  // false: the content starts at the window's corner (pictures)
+  bool background = true;  // false: what lies below (the engine's map view) shows through
 };
 
 void RegisterFormView(std::string_view name, FormView draw, FormLayout layout = {});

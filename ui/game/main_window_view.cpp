@@ -1,0 +1,156 @@
+// frmMain: one 800 x 600 picture around the engine's map view at (16, 152).
+#include <SDL.h>
+#include <imgui.h>
+
+#include <cstring>
+#include <string>
+
+#include "core/console.h"
+#include "core/forms.h"
+#include "core/main_loop.h"
+#include "core/session_state.h"
+#include "core/views/main_window_view.h"
+#include "ui/form_views.h"
+#include "ui/game/main_window.h"
+#include "ui/game/main_window_input.h"
+#include "ui/game/main_window_timers.h"
+#include "ui/ui_console_view.h"
+#include "ui/ui_frame.h"
+#include "ui/ui_game_keys.h"
+#include "platform/sdl/game_window.h"
+
+namespace kal {
+namespace {
+
+constexpr float kViewLeft = 16, kViewTop = 152, kViewWidth = 544, kViewHeight = 416;
+constexpr ImU32 kPanelColour = IM_COL32(40, 28, 20, 255);
+constexpr ImU32 kBoxColour = IM_COL32(88, 56, 32, 255);  // brown talk boxes
+
+// Four strips of panel around the map view, which the engine drew beneath.
+void DrawFrameAroundView() {
+  ImDrawList* list = ImGui::GetWindowDrawList();
+  const ImVec2 o = ImGui::GetWindowPos();
+  auto fill = [&](float x0, float y0, float x1, float y1) {
+    list->AddRectFilled(ImVec2(o.x + x0, o.y + y0), ImVec2(o.x + x1, o.y + y1), kPanelColour);
+  };
+  fill(0, 0, 800, kViewTop);
+  fill(0, kViewTop + kViewHeight, 800, 600);
+  fill(0, kViewTop, kViewLeft, kViewTop + kViewHeight);
+  fill(kViewLeft + kViewWidth, kViewTop, 800, kViewTop + kViewHeight);
+}
+
+int LimitChars(ImGuiInputTextCallbackData* data) {
+  // Refuses a character that would pass 160, or one outside 32..250.
+  if (data->EventFlag != ImGuiInputTextFlags_CallbackCharFilter) return 0;
+  if (data->EventChar < 32 || data->EventChar > 250) return 1;
+  int count = 0;
+  for (const char* p = data->UserData ? static_cast<const char*>(data->UserData) : ""; *p; ++p)
+    if ((static_cast<unsigned char>(*p) & 0xC0) != 0x80) ++count;
+  return count >= kTalkBoxMaxChars ? 1 : 0;
+}
+
+void DrawTalkBox() {
+  MainWindowInput& in = MainInput();
+  if (in.OpenBox == TalkBox::None) return;
+  static char buffer[kTalkBoxMaxChars * 4 + 1];
+  if (std::strncmp(buffer, in.BoxText.c_str(), sizeof buffer) != 0) {
+    std::strncpy(buffer, in.BoxText.c_str(), sizeof buffer - 1);
+    buffer[sizeof buffer - 1] = '\0';
+  }
+  const char* id = in.OpenBox == TalkBox::Talk ? "##SendTxt" : in.OpenBox == TalkBox::Global ? "##SendRmstxt" : "##SendGms";
+  ImGui::SetCursorPos(ImVec2(kViewLeft, kViewTop - 22));
+  ImGui::PushStyleColor(ImGuiCol_FrameBg, kBoxColour);
+  ImGui::PushStyleColor(ImGuiCol_Text, IM_COL32(255, 255, 255, 255));
+  ImGui::SetNextItemWidth(kViewWidth);
+  if (in.FocusBox) {
+    ImGui::SetKeyboardFocusHere();
+    in.FocusBox = false;
+  }
+  const bool entered = ImGui::InputText(id, buffer, sizeof buffer,
+                                        ImGuiInputTextFlags_EnterReturnsTrue | ImGuiInputTextFlags_CallbackCharFilter,
+                                        LimitChars, buffer);
+  ImGui::PopStyleColor(2);
+  if (in.BoxText != buffer) OnTalkBoxChanged(buffer);
+  if (entered) {
+    SubmitOpenBox();
+    buffer[0] = '\0';
+  } else if (!ImGui::IsItemActive() && !ImGui::IsItemActivated() && !in.FocusBox) {
+    in.FocusBox = true;  // typed keys belong to the open box
+  }
+}
+
+void Label(float x, float y, const std::string& text, ImU32 colour = IM_COL32(255, 255, 255, 255)) {
+  ImGui::SetCursorPos(ImVec2(x, y));
+  ImGui::PushStyleColor(ImGuiCol_Text, colour);
+  ImGui::TextUnformatted(text.c_str());
+  ImGui::PopStyleColor();
+}
+
+void Bar(float x, float y, int width, ImU32 colour) {
+  ImDrawList* list = ImGui::GetWindowDrawList();
+  const ImVec2 o = ImGui::GetWindowPos();
+  list->AddRectFilled(ImVec2(o.x + x, o.y + y), ImVec2(o.x + x + kFullBarWidth, o.y + y + 10), IM_COL32(0, 0, 0, 255));
+  const int w = width < 0 ? 0 : width > kFullBarWidth ? kFullBarWidth : width;
+  list->AddRectFilled(ImVec2(o.x + x, o.y + y), ImVec2(o.x + x + static_cast<float>(w), o.y + y + 10), colour);
+}
+
+ImU32 StoredColour(uint32_t rgb) {
+  return IM_COL32(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF, 255);
+}
+
+void DrawSidePanel() {
+  const MainWindowView& v = MainView();
+  const float x = 584;
+  Label(x, 16, "Nivel " + v.Level + "  " + v.ExpPercent);
+  Bar(x, 40, v.HealthBar, IM_COL32(200, 0, 0, 255));
+  Label(x + 104, 36, v.Health);
+  Bar(x, 56, v.ManaBar, IM_COL32(0, 64, 220, 255));
+  Label(x + 104, 52, v.Mana);
+  Bar(x, 72, v.StaminaBar, IM_COL32(220, 200, 0, 255));
+  Label(x + 104, 68, v.Stamina);
+  Label(x, 88, "Hambre " + v.Food + "  Sed " + v.Water);
+  Label(x, 104, "Oro " + v.Gold, StoredColour(v.GoldColor));
+  Label(x, 120, "Fue " + v.Strength, StoredColour(v.StrengthColor));
+  Label(x + 80, 120, "Agi " + v.Agility, StoredColour(v.AgilityColor));
+  Label(x, 540, v.MapName);  // lblmapaname
+  Label(x, 560, v.Coord);
+}
+
+void DrawMainWindow() {
+  DrawFrameAroundView();
+  ImGui::SetCursorPos(ImVec2(kViewLeft, 8));
+  DrawConsoleView("RecTxt", MainConsole(), ImVec2(kViewWidth, kViewTop - 34));
+  DrawTalkBox();
+  DrawSidePanel();
+}
+
+bool WindowHasFocus() {
+  GameWindow* window = UiWindow();
+  if (!window || !window->Window()) return true;
+  return (SDL_GetWindowFlags(window->Window()) & SDL_WINDOW_INPUT_FOCUS) != 0;
+}
+
+}  // namespace
+
+void RegisterMainWindow() {
+  FormLayout layout{800, 600, false};
+  layout.background = false;
+  RegisterFormView("frmMain", DrawMainWindow, layout);
+  Forms().OnShow("frmMain", [] {
+    Forms().Get("frmMain").left = 0;
+    Forms().Get("frmMain").top = 0;
+  });
+  MainWindowEnvironment& env = MainEnvironment();
+  env.AppActive = WindowHasFocus;
+  env.KeyDown = [](int vk) { return GameKeys().IsKeyDown(vk); };
+  env.ShiftHeld = [] { return (SDL_GetModState() & KMOD_SHIFT) != 0; };
+  SetGameKeyListener([](int vk, bool down) {
+    if (!down && Forms().IsVisible("frmMain")) OnMainKeyUp(vk);
+  });
+  MainLoopHooks().PollMovementKeys = [] {
+    RunMainWindowTimers();
+    PollMovementKeys();
+  };
+}
+
+}  // namespace kal
