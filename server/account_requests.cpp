@@ -123,6 +123,8 @@ void GameServer::RollDice(Client& c) {
     m.Values[i] = c.Rolled[i];
   }
   c.HasRolled = true;
+  if (rollsByAddress_.size() > 1000) rollsByAddress_.clear();
+  rollsByAddress_[c.Address] = c.Rolled;
   Send(c, m);
 }
 
@@ -152,7 +154,15 @@ void GameServer::CreateCharacter(Client& c, const CreateCharFields& f) {
     SendError(c, refusal);
     return;
   }
-  if (!c.HasRolled) RollDice(c);
+  if (!c.HasRolled) {
+    if (auto it = rollsByAddress_.find(c.Address); it != rollsByAddress_.end()) {
+      c.Rolled = it->second;
+      c.HasRolled = true;
+    } else {
+      RollDice(c);
+    }
+  }
+  rollsByAddress_.erase(c.Address);
   CharacterRecord r;
   r.AccountId = account.Id;
   r.Slot = slot;

@@ -185,6 +185,8 @@ class GameServer {
   std::map<int, Client> clients_;
   std::map<int16_t, Actor> actors_;
   std::map<std::tuple<int16_t, int, int>, GroundItem> ground_;
+  // The client rolls on one connection and creates on the next: the last roll per address.
+  std::map<std::string, std::array<uint8_t, 5>> rollsByAddress_;
   std::vector<uint32_t> respawnAt_;  // per spawn: 0 while its creature lives
   bool spawned_ = false;
 };

@@ -50,9 +50,9 @@ class ServerFixture {
   server::GameServer& Game() { return *game_; }
   server::AccountStore& Store() { return *store_; }
 
-  int Connect() {
+  int Connect(std::string address = {}) {
     const int id = nextId_++;
-    game_->Open(id, "10.0.0." + std::to_string(id), now_);
+    game_->Open(id, address.empty() ? "10.0.0." + std::to_string(id) : address, now_);
     return id;
   }
   void Raw(int conn, const std::vector<uint8_t>& bytes) { game_->Receive(conn, bytes, now_); }

@@ -49,6 +49,34 @@ TEST(ServerWorld, EnteringSendsTheStateInAnOrderTheClientCanUse) {
   EXPECT_EQ(ServerFixture::Only<MsgInventorySlotSet>(heard).size(), 25u);
 }
 
+TEST(ServerWorld, TheRollShownOnOneConnectionIsTheOneCreatedOnTheNext) {
+  ServerFixture f;
+  f.Start();
+  ASSERT_TRUE(f.Store().CreateAccount("ana", "secreto1", "1234", "ana@correo.com"));
+  const int window = f.Connect("192.168.1.5");
+  f.Say(window, ClientDiceRoll{});
+  f.Say(window, ClientDiceRoll{});
+  const auto rolls = ServerFixture::Only<MsgRolledAttributes>(f.Heard(window));
+  ASSERT_EQ(rolls.size(), 2u);
+  for (uint8_t v : rolls[1].Values) {
+    EXPECT_GE(v, 6);
+    EXPECT_LE(v, 18);
+  }
+  const int create = f.Connect("192.168.1.5");
+  ClientCreateChar cc;
+  cc.Name = "ana";
+  cc.Password = "secreto1";
+  cc.CharacterName = "Ana";
+  cc.Class = 3;
+  cc.Race = 2;
+  cc.Gender = 2;
+  f.Say(create, cc);
+  const Messages heard = f.Heard(create);
+  ASSERT_EQ(ServerFixture::Only<MsgAttributeValues>(heard).size(), 1u);
+  EXPECT_EQ(ServerFixture::Only<MsgAttributeValues>(heard)[0].Values, rolls[1].Values);
+  EXPECT_TRUE(ServerFixture::Only<MsgRolledAttributes>(heard).empty());
+}
+
 TEST(ServerWorld, OthersSeeStepsTurnsSpeechAndTheLeaving) {
   ServerFixture f;
   f.Start();
