@@ -5,6 +5,7 @@
 #include "protocol/messages/client_items.h"
 #include "protocol/messages/client_movement.h"
 #include "server_fixture.h"
+#include "tools/data/demo_world_table.h"
 
 namespace kal::test {
 namespace {
@@ -248,6 +249,46 @@ TEST(ServerWorld, ACreatureHitUntilDeadGivesExperienceAndDropsGold) {
   f.Say(ana, ClientKeyActionA{});
   EXPECT_GT(ServerFixture::Only<MsgSetGold>(f.Heard(ana)).at(0).Gold, 100);
   for (int i = 0; i < 300; ++i) f.Advance(100);  // the rat comes back; time passes calmly
+}
+
+TEST(ServerWorld, BittenToDeathAGhostWalksToThePriestAndIsResurrected) {
+  ServerFixture f;
+  f.Start(server::ServerLimits{.MaxMessagesPerSecond = 100000});
+  const int ana = f.NewPlayer("ana", "Ana");
+  const int16_t self = OwnIndex(f.Heard(ana));
+  f.Advance(10);
+  auto walk = [&](uint8_t heading, int steps) {
+    for (int i = 0; i < steps; ++i) f.Say(ana, ClientWalk{.Heading = heading});
+  };
+  // East to the forest (100,50 leads to 2,50), then towards the wolves' den around 40,62.
+  walk(2, 49);
+  walk(1, 3);
+  walk(2, 1);
+  walk(2, 36);
+  walk(3, 8);
+  f.Heard(ana);
+  bool dead = false;
+  for (int i = 0; i < 1200 && !dead; ++i) {
+    f.Advance(100);
+    for (const auto& h : ServerFixture::Only<MsgSetHealth>(f.Heard(ana))) dead |= h.Value == 0;
+  }
+  ASSERT_TRUE(dead);
+  // Back to town as a ghost, to the priest at 50,22.
+  f.Say(ana, ClientResucitar{});
+  EXPECT_TRUE(ServerFixture::Only<MsgCharacterLook>(f.Heard(ana)).empty()) << "too far from the priest";
+  walk(1, 8);
+  walk(4, 36);
+  walk(4, 1);  // onto 1,50: back to town at 99,50
+  walk(4, 49);
+  walk(1, 27);
+  const Messages back = f.Heard(ana);
+  ASSERT_FALSE(ServerFixture::Only<MsgMapSwitch>(back).empty());
+  EXPECT_EQ(ServerFixture::Only<MsgMapSwitch>(back).back().Map, 1);
+  f.Say(ana, ClientResucitar{});
+  const auto looks = ServerFixture::Only<MsgCharacterLook>(f.Heard(ana));
+  ASSERT_EQ(looks.size(), 1u);
+  EXPECT_EQ(looks[0].CharIndex, self);
+  EXPECT_NE(looks[0].Body, data::kBodyGhost);
 }
 
 }  // namespace
