@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "protocol/messages/client_commands.h"
 #include "protocol/messages/client_movement.h"
 #include "server_fixture.h"
@@ -199,6 +201,28 @@ TEST(ServerRobustness, BadInputEndsOnlyThatConnection) {
   EXPECT_FALSE(f.Game().WantsClose(ana));
   f.Say(ana, ClientPing{});
   EXPECT_EQ(f.Heard(ana).size(), 1u);
+}
+
+TEST(ServerRobustness, ScrambledMessagesFromAPlayerInTheWorldNeverHurtTheServer) {
+  // Real message starts with scrambled fields, from a fixed seed.
+  std::mt19937 rng(12345);
+  ServerFixture f;
+  f.Start(server::ServerLimits{.MaxMessagesPerSecond = 1000000});
+  const int watcher = f.NewPlayer("bea", "Bea");
+  for (int round = 0; round < 300; ++round) {
+    const int c = f.NewPlayer("pj" + std::to_string(round), "Jugador " + std::string(1, char('a' + round % 26)) +
+                                                             std::string(1, char('a' + round / 26)));
+    std::vector<uint8_t> bytes(1 + rng() % 64);
+    for (uint8_t& b : bytes) b = uint8_t(rng() % 4 == 0 ? rng() % 8 : rng());
+    static constexpr uint8_t kIds[] = {1, 3, 15, 16, 18, 19, 35, 43, 44, 47, 68, 77, 78, 79, 105, 106, 123, 130, 131, 147};
+    bytes[0] = kIds[rng() % std::size(kIds)];
+    f.Raw(c, bytes);
+    f.Advance(50);
+    f.Heard(c);
+    f.Game().Close(c);
+  }
+  EXPECT_FALSE(f.Game().WantsClose(watcher));
+  EXPECT_EQ(f.Game().PlayersOnline(), 1u);
 }
 
 }  // namespace
