@@ -17,9 +17,13 @@
 #include "core/shutdown.h"
 #include "core/startup.h"
 #include "core/startup_steps.h"
+#include "core/paths.h"
+#include "engine/archive_bitmaps.h"
 #include "engine/body_index_files.h"
 #include "engine/equipment_files.h"
 #include "engine/grh_index_file.h"
+#include "engine/surface_manager.h"
+#include "engine/tile_engine.h"
 #include "net/connection_send.h"
 #include "net/connection_socket.h"
 #include "net/connection_state.h"
@@ -27,6 +31,7 @@
 #include "platform/os/posix_socket.h"
 #include "platform/sdl/audio_startup.h"
 #include "platform/sdl/game_window.h"
+#include "platform/sdl/render_device.h"
 #include "resources/archive_key.h"
 #include "resources/file_digest.h"
 #include "ui/game/main_window.h"
@@ -136,6 +141,34 @@ void WireSetConnected() {
   c.ResetServerEchoLongs = [] { Connection().ServerEchoLongs = {}; };
 }
 
+// The tile engine draws through the window's renderer; the surface cache made at start-up
+// waits here until the engine takes it over.
+void WireEngine(GameWindow& window) {
+  static std::unique_ptr<SdlDrawDevice> device;
+  static std::unique_ptr<clsSurfaceManager> pendingSurfaces;
+  StartupSteps& s = StartupHooks();
+  s.CreateSurfaceCache = [] {
+    pendingSurfaces = CreateSurfaceCache(Settings().options.DynamicSurfaces, ResolvePath("\\RECURSOS"));
+  };
+  s.StartEngine = [&window] {
+    if (!window.Renderer() || !pendingSurfaces) return false;
+    device = std::make_unique<SdlDrawDevice>(window.Renderer());
+    if (!StartEngine(*device, std::move(pendingSurfaces))) return false;
+    const ClientOptions& options = Settings().options;
+    const int budgetMb = options.MaxSurfaceMemoryMb > 0 ? options.MaxSurfaceMemoryMb : 64;
+    Engine().Surfaces->Initialize(device.get(), options.UseVideoMemory, "", budgetMb);
+    return true;
+  };
+  MainLoopSteps& m = MainLoopHooks();
+  m.RenderFrame = [] { RenderFrame(0, 0); };
+  m.UpdateFireSound = [] { UpdateFireSound(); };
+  m.FramesPerSecond = [] { return static_cast<int>(Engine().FramesPerSecond); };
+  ShutdownHooks().StopEngine = [] {
+    StopEngine();
+    device.reset();
+  };
+}
+
 }  // namespace
 
 void WireClientSteps(GameWindow& window, const CommandLine& commandLine) {
@@ -146,6 +179,7 @@ void WireClientSteps(GameWindow& window, const CommandLine& commandLine) {
   WireSetConnected();
   InstallAudioHooks();
   RegisterMainWindow();
+  WireEngine(window);
   StartupHooks().LoadHandCursor = [](const std::filesystem::path& icon) { LoadHandCursor(icon); };
 }
 

@@ -6,6 +6,11 @@
 #include <string>
 
 #include "core/console.h"
+#include "core/custom_keys.h"
+#include "core/custom_messages.h"
+#include "core/graphical_inventory.h"
+#include "core/shutdown.h"
+#include "core/startup_steps.h"
 #include "core/forms.h"
 #include "core/main_loop.h"
 #include "core/session_state.h"
@@ -23,6 +28,7 @@ namespace kal {
 namespace {
 
 constexpr float kViewLeft = 16, kViewTop = 152, kViewWidth = 544, kViewHeight = 416;
+constexpr int kInventoryWidth = 160, kInventoryHeight = 192;  // picInv: 5 x 6 cells
 constexpr ImU32 kPanelColour = IM_COL32(40, 28, 20, 255);
 constexpr ImU32 kBoxColour = IM_COL32(88, 56, 32, 255);  // brown talk boxes
 
@@ -147,6 +153,16 @@ void RegisterMainWindow() {
   SetGameKeyListener([](int vk, bool down) {
     if (!down && Forms().IsVisible("frmMain")) OnMainKeyUp(vk);
   });
+  StartupHooks().InitMainInventory = [] {
+    clsGrapchicalInventory::Layout layout;
+    layout.width = kInventoryWidth;
+    layout.height = kInventoryHeight;
+    MainInventory().Initialize(kInventorySlots, layout);
+  };
+  ShutdownHooks().ReleaseKeyBindings = [] { CustomKeys().SaveCustomKeys(); };
+  ShutdownHooks().ReleaseCustomMessages = [] {
+    if (CustomMessagesCreated()) CustomMessages().Save();
+  };
   MainLoopHooks().PollMovementKeys = [] {
     RunMainWindowTimers();
     PollMovementKeys();

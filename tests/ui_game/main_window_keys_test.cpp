@@ -1,0 +1,236 @@
+// The game window's keys over a headless window and a real loopback connection: each key
+// with the default bindings reaches the peer as its exact message, or as nothing.
+#include <vector>
+
+#include "core/action_timer.h"
+#include "core/custom_keys.h"
+#include "core/forms.h"
+#include "core/session_state.h"
+#include "engine/characters.h"
+#include "engine/map.h"
+#include "engine/tile_engine.h"
+#include "net/connection_open.h"
+#include "net/connection_send.h"
+#include "net/connection_socket.h"
+#include "net/end_of_connection.h"
+#include "net/queues.h"
+#include "net/wire.h"
+#include "platform/os/posix_socket.h"
+#include "protocol/messages/client_chat.h"
+#include "protocol/messages/client_commands.h"
+#include "protocol/messages/client_movement.h"
+#include "protocol/messages/client_status.h"
+#include "support/fake_clock.h"
+#include "support/scripted_peer.h"
+#include "ui/game/main_window.h"
+#include "ui/game/main_window_input.h"
+#include "ui_platform/headless_ui.h"
+
+namespace kal::test {
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+Bytes operator+(Bytes a, const Bytes& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+class MainWindowKeysTest : public HeadlessUiTest {
+ protected:
+  void SetUp() override {
+    HeadlessUiTest::SetUp();
+    RegisterMainWindow();
+    MainEnvironment().AppActive = [] { return true; };
+    MainEnvironment().ShiftHeld = [] { return SDL_GetModState() & KMOD_SHIFT; };
+    setenv("KALVORIA_SERVER_HOST", "127.0.0.1", 1);
+    setenv("KALVORIA_SERVER_PORT", std::to_string(peer_.Port()).c_str(), 1);
+    SocketStartup(MakePosixSocket(), nullptr);
+    Session() = SessionState{};
+    Session().LoggedIn = true;
+    Session().UserPosition = {50, 50};
+    MainInput() = MainWindowInput{};
+    CustomKeys().LoadDefaults();
+    MapTiles().Clear();
+    ResetCharacters();
+    CreateCharacter(1, 1, 1, 3, 50, 50, 0, 0, 0);
+    OwnCharIndex() = 1;
+    Engine().ViewScrolling = false;
+    InitActionTimers(ActionTimers());
+    OpenConnection();
+    ASSERT_TRUE(PumpUntil(Pass, [] { return GameSocket()->IsConnected(); }));
+    ASSERT_TRUE(peer_.Accept());
+    Forms().Show("frmMain");
+    Frames(2);
+  }
+  void TearDown() override {
+    HeadlessUiTest::TearDown();
+    SocketShutdown();
+    ResetQueues();
+    unsetenv("KALVORIA_SERVER_HOST");
+    unsetenv("KALVORIA_SERVER_PORT");
+  }
+
+  static void Pass() {
+    PollSockets();
+    FlushOutgoingQueue();
+    ProcessWindowEvents(false);
+  }
+
+  // Everything the peer receives after `action`, a marker message closing the batch.
+  Bytes SentBy(const std::function<void()>& action) {
+    const size_t before = peer_.Received().size();
+    action();
+    Frames(1);
+    OutgoingQueue().WriteBlock(kMarker);
+    const size_t want = kMarker.size();
+    EXPECT_TRUE(PumpUntil(Pass, [&] {
+      const Bytes& got = peer_.Received();
+      return got.size() >= before + want && Bytes(got.end() - static_cast<long>(want), got.end()) == kMarker;
+    }));
+    const Bytes& got = peer_.Received();
+    return Bytes(got.begin() + static_cast<long>(before), got.end() - static_cast<long>(want));
+  }
+
+  static void Hold(SDL_Keycode key, SDL_Scancode code, bool down) {
+    PushKey(key, code, down);
+    Frames(1);
+  }
+
+  const Bytes kMarker = EncodeMessage(ClientTalk{"fin"});
+  FakeClock clock_;
+  ScriptedPeer peer_;
+};
+
+TEST_F(MainWindowKeysTest, MovementKeysWalkTurnOrStayQuiet) {
+  const Bytes walkNorth = EncodeMessage(ClientWalk{1});
+  const Bytes turnEast = EncodeMessage(ClientTurn{2});
+  const struct {
+    const char* what;
+    SDL_Keycode key;
+    SDL_Scancode code;
+    bool blockTarget;
+    bool immobilized;
+    Bytes expected;
+  } cases[] = {
+      {"free tile north", SDLK_UP, SDL_SCANCODE_UP, false, false, walkNorth},
+      {"blocked tile east turns", SDLK_RIGHT, SDL_SCANCODE_RIGHT, true, false, turnEast},
+      {"immobilized turns", SDLK_RIGHT, SDL_SCANCODE_RIGHT, false, true, turnEast},
+  };
+  for (const auto& c : cases) {
+    Session().UserPosition = {50, 50};
+    Session().UserImmobilized = c.immobilized;
+    MapTiles()(51, 50).IsBlocked = c.blockTarget;
+    MapTiles()(50, 49).IsBlocked = false;
+    CharacterAt(1).Facing = 3;
+    Engine().ViewScrolling = false;
+    clock_.Advance(100);
+    const Bytes sent = SentBy([&] {
+      Hold(c.key, c.code, true);
+      PollMovementKeys();
+      Hold(c.key, c.code, false);
+    });
+    EXPECT_EQ(sent, c.expected) << c.what;
+  }
+  // Facing east already: a blocked step sends nothing at all.
+  CharacterAt(1).Facing = 2;
+  MapTiles()(51, 50).IsBlocked = true;
+  clock_.Advance(100);
+  EXPECT_EQ(SentBy([&] {
+              Hold(SDLK_RIGHT, SDL_SCANCODE_RIGHT, true);
+              PollMovementKeys();
+              Hold(SDLK_RIGHT, SDL_SCANCODE_RIGHT, false);
+            }),
+            Bytes{});
+}
+
+TEST_F(MainWindowKeysTest, AStepMovesAtOnceAndTheNextPollWaitsForTheScroll) {
+  clock_.Advance(100);
+  const Bytes sent = SentBy([&] {
+    Hold(SDLK_UP, SDL_SCANCODE_UP, true);
+    PollMovementKeys();
+    clock_.Advance(60);
+    PollMovementKeys();  // still scrolling: no second step
+    Hold(SDLK_UP, SDL_SCANCODE_UP, false);
+  });
+  EXPECT_EQ(sent, EncodeMessage(ClientWalk{1}));
+  EXPECT_EQ(Session().UserPosition.Y, 49);
+  EXPECT_TRUE(Engine().ViewScrolling);
+}
+
+TEST_F(MainWindowKeysTest, FixedAndBoundKeysOnRelease) {
+  const struct {
+    const char* what;
+    SDL_Keycode key;
+    SDL_Scancode code;
+    Bytes expected;
+  } cases[] = {
+      {"F1 level", SDLK_F1, SDL_SCANCODE_F1, EncodeMessage(ClientLevel{})},
+      {"End meditates and toggles the status", SDLK_END, SDL_SCANCODE_END,
+       EncodeMessage(ClientMeditar{}) + EncodeMessage(ClientStatusToggle{})},
+      {"F6 meditates", SDLK_F6, SDL_SCANCODE_F6, EncodeMessage(ClientMeditar{})},
+      {"C combat mode", SDLK_c, SDL_SCANCODE_C, EncodeMessage(ClientCombatModeToggle{})},
+      {"a main-keyboard digit without a line", SDLK_1, SDL_SCANCODE_1, Bytes{}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SentBy([&] { Tap(c.key, c.code); }), c.expected) << c.what;
+}
+
+TEST_F(MainWindowKeysTest, TalkBoxSendsItsLineByMode) {
+  const struct {
+    const char* what;
+    bool party;
+    const char* typed;
+    Bytes expected;
+  } cases[] = {
+      {"plain talk", false, "hola", EncodeMessage(ClientTalk{"hola"})},
+      {"party", true, "hola", EncodeMessage(ClientPMsg{"hola"})},
+      {"empty box only hides", false, "", Bytes{}},
+  };
+  for (const auto& c : cases) {
+    MainInput().PartyTalkMode = c.party;
+    const Bytes sent = SentBy([&] {
+      Tap(SDLK_RETURN, SDL_SCANCODE_RETURN);
+      ASSERT_EQ(MainInput().OpenBox, TalkBox::Talk) << c.what;
+      Frames(2);
+      if (*c.typed) Type(c.typed);
+      Tap(SDLK_RETURN, SDL_SCANCODE_RETURN);
+    });
+    EXPECT_EQ(sent, c.expected) << c.what;
+    EXPECT_EQ(MainInput().OpenBox, TalkBox::None) << c.what;
+  }
+}
+
+TEST_F(MainWindowKeysTest, GameKeysAreSilentWhileTheTalkBoxHasTheKeyboard) {
+  Tap(SDLK_RETURN, SDL_SCANCODE_RETURN);
+  Frames(2);
+  clock_.Advance(100);
+  EXPECT_EQ(SentBy([&] {
+              Tap(SDLK_F1, SDL_SCANCODE_F1);
+              Hold(SDLK_UP, SDL_SCANCODE_UP, true);
+              PollMovementKeys();
+              Hold(SDLK_UP, SDL_SCANCODE_UP, false);
+            }),
+            Bytes{});
+}
+
+TEST_F(MainWindowKeysTest, AttackIntervals) {
+  const struct {
+    const char* what;
+    uint32_t wait;
+    bool shift;
+    bool sent;
+  } cases[] = {
+      {"first attack", 2000, false, true},
+      {"1000 ms later", 1000, false, false},
+      {"1300 ms later", 1300, false, true},
+      {"with Shift", 2000, true, false},
+  };
+  for (const auto& c : cases) {
+    clock_.Advance(c.wait);
+    const Bytes sent = SentBy([&] { Tap(SDLK_LCTRL, SDL_SCANCODE_LCTRL, c.shift); });
+    EXPECT_EQ(sent, c.sent ? EncodeMessage(ClientAttack{}) : Bytes{}) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace kal::test
