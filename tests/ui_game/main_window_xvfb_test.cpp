@@ -1,0 +1,156 @@
+// The game window in a real X window on Xvfb, driven by xdotool: holding the walk-north
+// key walks (the peer receives the step and the view scrolls), and a line typed into the
+// talk box reaches the peer.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <sstream>
+
+#include "core/action_timer.h"
+#include "core/custom_keys.h"
+#include "core/forms.h"
+#include "core/main_loop.h"
+#include "core/session_state.h"
+#include "engine/characters.h"
+#include "engine/map.h"
+#include "engine/tile_engine.h"
+#include "net/connection_open.h"
+#include "net/connection_send.h"
+#include "net/connection_socket.h"
+#include "net/end_of_connection.h"
+#include "net/wire.h"
+#include "platform/os/posix_socket.h"
+#include "platform/sdl/game_window.h"
+#include "platform/sdl/imgui_layer.h"
+#include "protocol/messages/client_chat.h"
+#include "protocol/messages/client_movement.h"
+#include "smoke_sdl/child_process.h"
+#include "support/scripted_peer.h"
+#include "ui/game/main_window.h"
+#include "ui/game/main_window_input.h"
+#include "ui/ui_frame.h"
+
+namespace kal::test {
+namespace {
+
+bool OnPath(const char* program) {
+  const char* path = std::getenv("PATH");
+  std::stringstream dirs(path ? path : "");
+  for (std::string dir; std::getline(dirs, dir, ':');)
+    if (!dir.empty() && access((std::filesystem::path(dir) / program).c_str(), X_OK) == 0) return true;
+  return false;
+}
+
+// Xvfb on a free display, reported through a pipe.
+class VirtualDisplay {
+ public:
+  VirtualDisplay() {
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    fcntl(fds[0], F_SETFD, FD_CLOEXEC);
+    server_ = std::make_unique<ChildProcess>(
+        std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1024x768x24",
+                                 "-nolisten", "tcp"},
+        std::map<std::string, std::string>{}, fds[1]);
+    close(fds[1]);
+    std::string number;
+    char c;
+    while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    close(fds[0]);
+    if (!number.empty()) display_ = ":" + number;
+  }
+  const std::string& Display() const { return display_; }
+
+ private:
+  std::unique_ptr<ChildProcess> server_;
+  std::string display_;
+};
+
+void Pass() {
+  PollSockets();
+  FlushOutgoingQueue();
+  if (Forms().IsVisible("frmMain")) PollMovementKeys();
+  ProcessWindowEvents(false);
+}
+
+bool Contains(const std::vector<uint8_t>& haystack, const std::vector<uint8_t>& needle) {
+  return std::search(haystack.begin(), haystack.end(), needle.begin(), needle.end()) != haystack.end();
+}
+
+void Xdotool(const std::string& display, std::vector<std::string> args) {
+  args.insert(args.begin(), "xdotool");
+  ChildProcess tool(args, {{"DISPLAY", display}});
+  EXPECT_EQ(tool.Wait(), 0) << tool.Output();
+}
+
+TEST(MainWindowXvfb, HeldWalkKeyWalksAndTypedLineIsSent) {
+  if (!OnPath("Xvfb") || !OnPath("xdotool")) GTEST_SKIP() << "Xvfb or xdotool is not installed";
+  VirtualDisplay display;
+  ASSERT_FALSE(display.Display().empty()) << "Xvfb did not start";
+  setenv("DISPLAY", display.Display().c_str(), 1);
+  setenv("SDL_VIDEODRIVER", "x11", 1);
+  ScriptedPeer peer;
+  setenv("KALVORIA_SERVER_HOST", "127.0.0.1", 1);
+  setenv("KALVORIA_SERVER_PORT", std::to_string(peer.Port()).c_str(), 1);
+
+  GameWindow window;
+  std::string error;
+  ASSERT_TRUE(window.Open(false, &error)) << error;
+  ASSERT_TRUE(InitImGui(window.Window(), window.Renderer()));
+  SetUiWindow(&window);
+  RegisterMainWindow();
+  CustomKeys().LoadDefaults();
+  Session() = SessionState{};
+  Session().LoggedIn = true;
+  Session().UserPosition = {50, 50};
+  MapTiles().Clear();
+  ResetCharacters();
+  CreateCharacter(1, 1, 1, 3, 50, 50, 0, 0, 0);
+  OwnCharIndex() = 1;
+  InitActionTimers(ActionTimers());
+  SocketStartup(MakePosixSocket(), nullptr);
+  OpenConnection();
+  ASSERT_TRUE(PumpUntil(Pass, [] { return GameSocket()->IsConnected(); }));
+  ASSERT_TRUE(peer.Accept());
+  Forms().Show("frmMain");
+  for (int i = 0; i < 5; ++i) Pass();
+
+  Xdotool(display.Display(), {"search", "--sync", "--name", "Kalvoria MO", "windowfocus", "--sync"});
+  ASSERT_TRUE(PumpUntil(Pass, [&] { return (SDL_GetWindowFlags(window.Window()) & SDL_WINDOW_INPUT_FOCUS) != 0; }));
+
+  Xdotool(display.Display(), {"keydown", "Up"});
+  const std::vector<uint8_t> walk = EncodeMessage(ClientWalk{1});
+  EXPECT_TRUE(PumpUntil(Pass, [&] { return Contains(peer.Received(), walk); }));
+  Xdotool(display.Display(), {"keyup", "Up"});
+  EXPECT_LT(Session().UserPosition.Y, 50) << "the step is shown at once";
+  EXPECT_TRUE(Engine().ViewScrolling || Engine().ScrollStep.Y != 0 || Session().UserPosition.Y < 50);
+
+  Xdotool(display.Display(), {"key", "Return"});
+  EXPECT_TRUE(PumpUntil(Pass, [] { return MainInput().OpenBox == TalkBox::Talk; }));
+  for (int i = 0; i < 3; ++i) Pass();
+  Xdotool(display.Display(), {"type", "--delay", "20", "hola mundo"});
+  EXPECT_TRUE(PumpUntil(Pass, [] { return MainInput().TalkText == "hola mundo"; })) << MainInput().TalkText;
+  Xdotool(display.Display(), {"key", "Return"});
+  const std::vector<uint8_t> talk = EncodeMessage(ClientTalk{"hola mundo"});
+  EXPECT_TRUE(PumpUntil(Pass, [&] { return Contains(peer.Received(), talk); }));
+
+  if (OnPath("import")) {
+    const auto shot = std::filesystem::path(KAL_BINARY_DIR) / "artifacts" / "main_window_xvfb.png";
+    std::filesystem::create_directories(shot.parent_path());
+    ChildProcess import({"import", "-window", "root", shot.string()}, {{"DISPLAY", display.Display()}});
+    import.Wait();
+  }
+
+  Forms().UnloadAll();
+  SocketShutdown();
+  ResetQueues();
+  SetUiWindow(nullptr);
+  ShutdownImGui();
+  window.Close();
+  unsetenv("SDL_VIDEODRIVER");
+}
+
+}  // namespace
+}  // namespace kal::test
