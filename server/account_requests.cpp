@@ -1,7 +1,7 @@
 // Message 123 and the other account messages: log in, create, recover, change secrets,
 // roll the dice, create, remove and enter characters.
 #include <algorithm>
-#include <iostream>
+#include "server/server_log.h"
 
 #include "core/game_tables_fixed.h"
 #include "net/messages/server_chat.h"
@@ -73,7 +73,7 @@ void GameServer::LoginRefused(Client& c, const std::string& account) {
 bool GameServer::CheckAccount(Client& c, const std::string& name, const std::string& password) {
   const std::optional<AccountRow> row = store_.FindAccount(name);
   if (!row || !VerifySecret(password, row->PasswordHash)) {
-    std::cerr << "kalvoria-server: inicio de sesión rechazado desde " << c.Address << "\n";
+    ServerLog() << "inicio de sesión rechazado desde " << c.Address << "\n";
     LoginRefused(c, name);
     return false;
   }
@@ -110,7 +110,7 @@ void GameServer::CreateAccount(Client& c, const CreateAccountFields& f) {
     c.Closing = true;
     return;
   }
-  std::cerr << "kalvoria-server: cuenta creada desde " << c.Address << "\n";
+  ServerLog() << "cuenta creada desde " << c.Address << "\n";
   Send(c, MsgMessageWindow{.Text = "¡La cuenta fue creada con éxito!"});
   SendCharacterList(c, store_.FindAccount(f.Name)->Id);
 }
@@ -192,7 +192,7 @@ void GameServer::CreateCharacter(Client& c, const CreateCharFields& f) {
     SendError(c, "Ya existe un personaje con ese nombre.");
     return;
   }
-  std::cerr << "kalvoria-server: personaje creado: " << r.Name << "\n";
+  ServerLog() << "personaje creado: " << r.Name << "\n";
   EnterWorld(c, std::move(r));
 }
 

@@ -1,6 +1,6 @@
 #include "server/game_server.h"
 
-#include <iostream>
+#include "server/server_log.h"
 
 #include "net/messages/server_chat.h"
 #include "net/messages/server_player.h"
@@ -47,7 +47,7 @@ GameServer::Client* GameServer::ClientOf(int conn) {
 }
 
 void GameServer::Drop(Client& c, const char* why) {
-  std::cerr << "kalvoria-server: conexión " << c.Id << " (" << c.Address << ") cerrada: " << why << "\n";
+  ServerLog() << "conexión " << c.Id << " (" << c.Address << ") cerrada: " << why << "\n";
   c.In.clear();
   c.Closing = true;
 }

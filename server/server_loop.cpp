@@ -10,7 +10,7 @@
 
 #include <cerrno>
 #include <cstring>
-#include <iostream>
+#include "server/server_log.h"
 #include <stdexcept>
 
 #include "core/clock.h"
@@ -65,7 +65,7 @@ void ServerLoop::RunOnce(int timeoutMs) {
     ids.push_back(id);
   }
   if (poll(fds.data(), fds.size(), timeoutMs) < 0 && errno != EINTR) {
-    std::cerr << "kalvoria-server: poll: " << std::strerror(errno) << "\n";
+    ServerLog() << "poll: " << std::strerror(errno) << "\n";
   }
   if (fds[0].revents & POLLIN) Accept();
   for (size_t i = 1; i < fds.size(); ++i) {
@@ -98,7 +98,7 @@ void ServerLoop::Accept() {
     inet_ntop(AF_INET, &addr.sin_addr, text, sizeof text);
     const int id = nextId_++;
     if (!game_.Open(id, text, GetTickCount())) {
-      std::cerr << "kalvoria-server: conexión rechazada de " << text << ": servidor lleno\n";
+      ServerLog() << "conexión rechazada de " << text << ": servidor lleno\n";
       close(fd);
       continue;
     }

@@ -1,6 +1,6 @@
 // Entering the world (everything the client needs, in order) and leaving it.
 #include <algorithm>
-#include <iostream>
+#include "server/server_log.h"
 
 #include "net/messages/server_chat.h"
 #include "net/messages/server_player.h"
@@ -80,7 +80,7 @@ void GameServer::EnterWorld(Client& c, CharacterRecord r) {
   ApplyLook(a);
   Actor& self = actors_[index] = std::move(a);
   c.CharIndex = index;
-  std::cerr << "kalvoria-server: " << self.Name << " entra al mundo\n";
+  ServerLog() << self.Name << " entra al mundo\n";
   SendFullState(c, self);
   PlaceActor(self);
 }
@@ -148,7 +148,7 @@ void GameServer::LeaveWorld(Client& c, bool sendGameEnd) {
     a->Record.Heading = a->Heading;
     a->Record.Health = a->Health;
     store_.SaveCharacter(a->Record);
-    std::cerr << "kalvoria-server: " << a->Name << " sale del mundo\n";
+    ServerLog() << a->Name << " sale del mundo\n";
     RemoveActor(*a);
   }
   c.CharIndex = 0;

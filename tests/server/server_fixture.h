@@ -11,6 +11,7 @@
 #include "server/account_store.h"
 #include "server/game_server.h"
 #include "server/world_maps.h"
+#include "server/server_log.h"
 #include "server_test_support.h"
 
 namespace kal::test {
@@ -18,6 +19,7 @@ namespace kal::test {
 class ServerFixture {
  public:
   ServerFixture() {
+    server::SetServerLogQuiet(true);
     dir_ = std::filesystem::temp_directory_path() /
            ("kalvoria_server_test_" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(dir_);
