@@ -9,6 +9,7 @@
 #include "protocol/messages/client_account.h"
 #include "server/account_store.h"
 #include "server/game_server.h"
+#include "server/server_log.h"
 #include "server/world_maps.h"
 
 namespace {
@@ -25,6 +26,7 @@ const kal::server::WorldMaps& Maps() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace kal;
+  server::SetServerLogQuiet(true);
   // A fresh database per input keeps every run the same.
   server::AccountStore store(":memory:", 1);
   store.CreateAccount("fuzz", "secreto1", "1234", "fuzz@correo.com");
