@@ -113,7 +113,7 @@ TEST_F(EventsMarket, ExchangeOffersFillSlotsAndInfoListsRequirements) {
 }
 
 TEST_F(EventsMarket, ExchangeMoreOffersThanSlotsFailsAndIsConsumed) {
-  Feed(Join({Bytes{18, 41, 0}, Encode(MsgPartyTotals{1, 2})}));
+  Feed(Join({Bytes{18, 41}, Encode(MsgPartyTotals{1, 2})}));
   EXPECT_FALSE(EventWindows().Canje.ExchangeOpen);
   EXPECT_NE(Log().find("Error en HandleIncomingData"), std::string::npos);
   EXPECT_EQ(SocialWindows().Party.lblOroObtenido, "2");
