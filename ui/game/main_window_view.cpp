@@ -18,7 +18,11 @@
 #include "ui/form_views.h"
 #include "ui/game/main_window.h"
 #include "ui/game/main_window_input.h"
+#include "ui/game/main_window_mouse.h"
+#include "core/set_connected.h"
 #include "ui/game/main_window_timers.h"
+#include "ui/game/inventory_grid_view.h"
+#include "protocol/status_writers.h"
 #include "ui/ui_console_view.h"
 #include "ui/ui_frame.h"
 #include "ui/ui_game_keys.h"
@@ -43,6 +47,11 @@ void DrawFrameAroundView() {
   fill(0, kViewTop + kViewHeight, 800, 600);
   fill(0, kViewTop, kViewLeft, kViewTop + kViewHeight);
   fill(kViewLeft + kViewWidth, kViewTop, 800, kViewTop + kViewHeight);
+}
+
+std::string& MainName() {
+  static std::string name;  // Label8: the character's name with its clan tag
+  return name;
 }
 
 int LimitChars(ImGuiInputTextCallbackData* data) {
@@ -122,12 +131,105 @@ void DrawSidePanel() {
   Label(x, 560, v.Coord);
 }
 
+// Pointer over the map view: presses, moves, clicks and double clicks.
+void HandleMapMouse() {
+  ImGui::SetCursorPos(ImVec2(kViewLeft, kViewTop));
+  ImGui::InvisibleButton("MainViewPic", ImVec2(kViewWidth, kViewHeight),
+                         ImGuiButtonFlags_MouseButtonLeft | ImGuiButtonFlags_MouseButtonRight);
+  const ImVec2 o = ImGui::GetItemRectMin();
+  const ImVec2 p = ImGui::GetIO().MousePos;
+  const int x = static_cast<int>(p.x - o.x), y = static_cast<int>(p.y - o.y);
+  const bool shift = ImGui::GetIO().KeyShift;
+  if (ImGui::IsItemHovered()) {
+    if (ImGui::IsMouseClicked(ImGuiMouseButton_Left)) MapMouseDown(MouseButton::Left, shift, x, y);
+    if (ImGui::IsMouseClicked(ImGuiMouseButton_Right)) MapMouseDown(MouseButton::Right, shift, x, y);
+    if (ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left)) MapDoubleClick();
+    if (ImGui::GetIO().MouseDelta.x != 0 || ImGui::GetIO().MouseDelta.y != 0) MapMouseMove(x, y);
+  }
+  if (ImGui::IsItemDeactivated() && ImGui::IsItemHovered()) MapClick();
+  if (ImGui::IsItemHovered() && ImGui::IsMouseReleased(ImGuiMouseButton_Right)) MapClick();
+}
+
+void DrawInventoryFace(float x, float y) {
+  clsGrapchicalInventory& inv = MainInventory();
+  const auto& l = inv.GetLayout();
+  ImGui::SetCursorPos(ImVec2(x, y));
+  ImGui::InvisibleButton("picInv", ImVec2(static_cast<float>(l.width), static_cast<float>(l.height)),
+                         ImGuiButtonFlags_MouseButtonLeft | ImGuiButtonFlags_MouseButtonRight);
+  const ImVec2 o = ImGui::GetItemRectMin();
+  const ImVec2 p = ImGui::GetIO().MousePos;
+  const int px = static_cast<int>(p.x - o.x), py = static_cast<int>(p.y - o.y);
+  const bool inside = ImGui::IsItemHovered();
+  if (inside && ImGui::IsMouseClicked(ImGuiMouseButton_Right)) {
+    MainMouse().InventoryPressedRight = true;
+    inv.MouseDown(PointerButton::Right, px, py, true);
+  }
+  if (inside && ImGui::IsMouseClicked(ImGuiMouseButton_Left)) MainMouse().InventoryPressedRight = false;
+  inv.MouseMove(ImGui::IsMouseDown(ImGuiMouseButton_Right), px, py, inside);
+  if (ImGui::IsMouseReleased(ImGuiMouseButton_Right)) inv.MouseUp(PointerButton::Right, px, py, inside);
+  if (ImGui::IsMouseReleased(ImGuiMouseButton_Left)) inv.MouseUp(PointerButton::Left, px, py, inside);
+  if (inside && ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left)) InventoryDoubleClick();
+  if (inside && !inv.ToolTip().empty()) ImGui::SetTooltip("%s", inv.ToolTip().c_str());
+  DrawInventoryGrid(inv, Session().Inventory, o);
+}
+
+void DrawSpellsFace(float x, float y) {
+  MainWindowMouse& m = MainMouse();
+  ImGui::SetCursorPos(ImVec2(x, y));
+  ImGui::BeginChild("hlst", ImVec2(160, 160), true);
+  const auto& list = MainView().SpellList;
+  for (int i = 0; i < static_cast<int>(list.size()); ++i) {
+    ImGui::PushID(i);
+    if (ImGui::Selectable(list[static_cast<size_t>(i)].c_str(), m.SelectedSpell == i)) m.SelectedSpell = i;
+    ImGui::PopID();
+  }
+  ImGui::EndChild();
+  ImGui::SetCursorPos(ImVec2(x, y + 166));
+  if (ImGui::Button("Lanzar##CmdLanzar", ImVec2(100, 0))) CastSelectedSpell();
+  if (ImGui::IsItemHovered()) CastButtonHovered();
+  ImGui::SameLine();
+  if (ImGui::Button("Info##cmdInfo")) SpellInformation();
+  ImGui::SetCursorPos(ImVec2(x + 164, y));
+  if (ImGui::ArrowButton("cmdMoverHechi1", ImGuiDir_Up)) MoveSelectedSpell(true);
+  ImGui::SetCursorPos(ImVec2(x + 164, y + 24));
+  if (ImGui::ArrowButton("cmdMoverHechi0", ImGuiDir_Down)) MoveSelectedSpell(false);
+}
+
+void DrawPanelTabs(float x, float y) {
+  int cx = 0, cy = 0;
+  SDL_GetGlobalMouseState(&cx, &cy);
+  ImGui::SetCursorPos(ImVec2(x, y));
+  if (ImGui::Button("Inventario##Label4", ImVec2(96, 0))) ShowInventoryFace(cx, cy);
+  ImGui::SameLine();
+  if (ImGui::Button("Hechizos##Label7", ImVec2(96, 0))) ShowSpellsFace(cx, cy);
+}
+
+void DrawChatButtons(float x, float y) {
+  MainWindowMouse& m = MainMouse();
+  ImGui::SetCursorPos(ImVec2(x, y));
+  ImGui::PushStyleColor(ImGuiCol_Button, m.ClanButtonLit ? IM_COL32(0, 120, 120, 255) : kBoxColour);
+  if (ImGui::Button("Clan##CMSG")) ClanChatButton(MainName());
+  ImGui::PopStyleColor();
+  ImGui::SameLine();
+  ImGui::PushStyleColor(ImGuiCol_Button, m.PartyButtonLit ? IM_COL32(120, 60, 60, 255) : kBoxColour);
+  if (ImGui::Button("Party##imgPMSG")) PartyChatButton();
+  ImGui::PopStyleColor();
+  ImGui::SameLine();
+  if (ImGui::SmallButton((m.SafeCaption.empty() ? "Seg##IconoSeg" : "X##IconoSeg")) && !m.SpellsFaceShown)
+    WriteSafeModeToggle();
+}
+
 void DrawMainWindow() {
   DrawFrameAroundView();
   ImGui::SetCursorPos(ImVec2(kViewLeft, 8));
   DrawConsoleView("RecTxt", MainConsole(), ImVec2(kViewWidth, kViewTop - 34));
   DrawTalkBox();
+  HandleMapMouse();
   DrawSidePanel();
+  DrawPanelTabs(584, 140);
+  if (MainMouse().SpellsFaceShown) DrawSpellsFace(584, 166);
+  else DrawInventoryFace(600, 166);
+  DrawChatButtons(584, 400);
 }
 
 bool WindowHasFocus() {
@@ -153,6 +255,11 @@ void RegisterMainWindow() {
   SetGameKeyListener([](int vk, bool down) {
     if (!down && Forms().IsVisible("frmMain")) OnMainKeyUp(vk);
   });
+  MainWindowHooks().ControlSM = ControlSM;
+  MainWindowHooks().DesactivarMacroTrabajo = DesactivarMacroTrabajo;
+  SetConnectedHooks().ControlSM = ControlSM;
+  SetConnectedHooks().SetNameLabels = [](const std::string& name) { MainName() = name; };
+  MainInventory().dragDone = InventoryDragDone;
   StartupHooks().InitMainInventory = [] {
     clsGrapchicalInventory::Layout layout;
     layout.width = kInventoryWidth;

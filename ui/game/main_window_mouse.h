@@ -1,0 +1,56 @@
+#pragma once
+// The game window's mouse: clicks on the map view, dropping a dragged item on a tile,
+// the inventory's double click and drags, the side panel and spell list, the chat-mode
+// buttons, the status indicators and the label colours.
+#include <cstdint>
+#include <string>
+
+namespace kal {
+
+enum class MouseButton { Left, Right, Middle };
+
+struct MainWindowMouse {
+  int MouseX = 0, MouseY = 0;  // pointer over the map view, pixels
+  MouseButton MouseBoton = MouseButton::Left;
+  bool MouseShift = false;
+  bool CastClickArmed = false;
+  uint8_t CastClickCount = 0;
+  bool SpellsFaceShown = false;  // the side panel shows hlst instead of picInv
+  int SelectedSpell = -1;        // list position in hlst, -1 for none
+  bool ClanButtonLit = false, PartyButtonLit = false;
+  std::string SafeCaption, DragSafeCaption;  // IconoSeg, IconosegD
+  bool InventoryPressedRight = false;
+};
+
+MainWindowMouse& MainMouse();
+
+// A press on the map view stores the button, Shift and the tile under the pointer.
+void MapMouseDown(MouseButton button, bool shift, int pixelX, int pixelY);
+void MapMouseMove(int pixelX, int pixelY);
+void MapClick();
+void MapDoubleClick();
+
+// Drops the dragged inventory item; refusals are printed and never index the map.
+void DropItemAtTile(int x, int y, bool shiftHeld);
+
+void InventoryDoubleClick();
+void InventoryDragDone(int originalSlot, int newSlot);
+
+void ShowInventoryFace(int cursorX, int cursorY);
+void ShowSpellsFace(int cursorX, int cursorY);
+void CastSelectedSpell();
+void CastButtonHovered();
+void SpellInformation();
+void MoveSelectedSpell(bool up);
+
+void ClanChatButton(const std::string& ownCharacterName);
+void PartyChatButton();
+
+void ControlSM(int index, bool show);
+uint32_t StrengthLabelColor(int strength);
+uint32_t AgilityLabelColor(int agility);
+// "Nivel: ..." line of the experience label; 0 % when nothing is needed.
+void ShowExperienceText();
+std::string ExperiencePercent(int32_t experience, int32_t needed);
+
+}  // namespace kal
