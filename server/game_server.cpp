@@ -10,6 +10,7 @@
 #include "protocol/messages/client_commands.h"
 #include "protocol/messages/client_items.h"
 #include "protocol/messages/client_movement.h"
+#include "protocol/messages/client_status.h"
 
 namespace kal::server {
 
@@ -125,6 +126,9 @@ void GameServer::HandleMessage(Client& c, const uint8_t* data, size_t size) {
     case ClientOnline::kId: return Online(c);
     case ClientSalir::kId: return LeaveWorld(c, true);
     case ClientAttack::kId: return Attack(c);
+    case ClientCombatModeToggle::kId:
+      if (Actor* a = PlayerOf(c)) a->CombatMode = !a->CombatMode;
+      return;
     case ClientCastSpell::kId: return CastSpell(c, Decode<ClientCastSpell>(data, size).SpellSlot);
     case ClientSkillUse::kId:
       if (Decode<ClientSkillUse>(data, size).Skill == 1 && c.PendingSpell > 0) {

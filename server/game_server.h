@@ -172,6 +172,7 @@ class GameServer {
     size_t Spawn = 0;
     uint32_t NextAction = 0;
     int16_t Target = 0;
+    bool CombatMode = false;  // players: the client flips its own flag and tells
     bool IsPlayer() const { return Conn >= 0; }
   };
 

@@ -172,8 +172,8 @@ void GameServer::CastSpell(Client& c, uint8_t slot) {
   if (!a) return;
   if (a->Record.Dead) return SendConsole(c, "¡¡Estás muerto!!", 3);
   if (slot < 1 || slot > a->Record.Spells.size()) return;
+  // The client follows with the skill-use message that asks for the target.
   c.PendingSpell = a->Record.Spells[slot - 1];
-  Send(c, MsgSkillTargetRequest{.Action = 1});
 }
 
 void GameServer::TargetClick(Client& c, uint8_t x, uint8_t y, uint8_t action) {

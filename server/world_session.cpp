@@ -91,7 +91,7 @@ void GameServer::SendStats(Client& c, const Actor& a) {
                              .ManaNow = r.Mana, .StaminaMax = MaxStamina(r), .StaminaNow = r.Stamina,
                              .GoldCarried = r.Gold, .CharLevel = r.Level,
                              .ExpToNextLevel = ExpToNextLevel(r.Level), .ExpNow = r.Exp,
-                             .UserInvisible = 0, .UserCombatMode = false, .CharIndex = a.Index});
+                             .UserInvisible = 0, .UserCombatMode = a.CombatMode, .CharIndex = a.Index});
 }
 
 void GameServer::SendInventorySlot(Client& c, const Actor& a, int slot) {

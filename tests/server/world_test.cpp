@@ -4,6 +4,7 @@
 #include "protocol/messages/client_commands.h"
 #include "protocol/messages/client_items.h"
 #include "protocol/messages/client_movement.h"
+#include "protocol/messages/client_status.h"
 #include "server_fixture.h"
 #include "tools/data/demo_world_table.h"
 
@@ -229,7 +230,17 @@ TEST(ServerWorld, ACreatureHitUntilDeadGivesExperienceAndDropsGold) {
   const auto seen = ServerFixture::Only<MsgCharacterCreate>(f.Heard(ana));
   const auto rat = std::find_if(seen.begin(), seen.end(), [](const auto& m) { return m.X == 20 && m.Y == 80; });
   ASSERT_NE(rat, seen.end());
-  Messages fight;
+  // A magic dart first: the client arms the target after the cast, then clicks the rat.
+  f.Say(ana, ClientCombatModeToggle{});
+  f.Say(ana, ClientCastSpell{.SpellSlot = 1});
+  f.Say(ana, ClientSkillUse{.Skill = 1});
+  const auto armed = ServerFixture::Only<MsgSkillTargetRequest>(f.Heard(ana));
+  ASSERT_EQ(armed.size(), 1u);
+  EXPECT_EQ(armed[0].Action, 1);
+  f.Say(ana, ClientTargetClick{.X = 20, .Y = 80, .PendingAction = 1});
+  Messages fight = f.Heard(ana);
+  ASSERT_EQ(ServerFixture::Only<MsgSetMana>(fight).size(), 1u);
+  ASSERT_EQ(ServerFixture::Only<MsgPalabrasMagicas>(fight).size(), 1u);
   for (int i = 0; i < 40; ++i) {
     f.Say(ana, ClientAttack{});
     const Messages heard = f.Heard(ana);
@@ -245,6 +256,7 @@ TEST(ServerWorld, ACreatureHitUntilDeadGivesExperienceAndDropsGold) {
   ASSERT_EQ(gold.size(), 1u);
   EXPECT_EQ(gold[0].X, 20);
   EXPECT_GT(ServerFixture::Only<MsgUpdateUserStats>(fight).at(0).ExpNow, 0);
+  EXPECT_TRUE(ServerFixture::Only<MsgUpdateUserStats>(fight).at(0).UserCombatMode);
   f.Say(ana, ClientWalk{.Heading = 4});
   f.Say(ana, ClientKeyActionA{});
   EXPECT_GT(ServerFixture::Only<MsgSetGold>(f.Heard(ana)).at(0).Gold, 100);
