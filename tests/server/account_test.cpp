@@ -198,9 +198,20 @@ TEST(ServerRobustness, BadInputEndsOnlyThatConnection) {
   f.Raw(d, flood);
   EXPECT_TRUE(f.Game().WantsClose(d));
   // The player in the world is untouched.
+  
   EXPECT_FALSE(f.Game().WantsClose(ana));
   f.Say(ana, ClientPing{});
   EXPECT_EQ(f.Heard(ana).size(), 1u);
+}
+
+TEST(ServerRobustness, ConnectionsBeyondTheLimitAreRefused) {
+  ServerFixture f;
+  server::GameServer& game = f.Start(server::ServerLimits{.MaxConnections = 2});
+  EXPECT_TRUE(game.Open(101, "10.0.0.1", 0));
+  EXPECT_TRUE(game.Open(102, "10.0.0.1", 0));
+  EXPECT_FALSE(game.Open(103, "10.0.0.1", 0));
+  game.Close(101);
+  EXPECT_TRUE(game.Open(104, "10.0.0.1", 0));
 }
 
 TEST(ServerRobustness, ScrambledMessagesFromAPlayerInTheWorldNeverHurtTheServer) {
