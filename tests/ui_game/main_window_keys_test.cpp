@@ -22,6 +22,8 @@
 #include "protocol/messages/client_status.h"
 #include "support/fake_clock.h"
 #include "support/scripted_peer.h"
+#include "core/custom_messages.h"
+#include "ui/game/custom_keys_window.h"
 #include "ui/game/main_window.h"
 #include "ui/game/main_window_input.h"
 #include "ui_platform/headless_ui.h"
@@ -230,6 +232,57 @@ TEST_F(MainWindowKeysTest, AttackIntervals) {
     const Bytes sent = SentBy([&] { Tap(SDLK_LCTRL, SDL_SCANCODE_LCTRL, c.shift); });
     EXPECT_EQ(sent, c.sent ? EncodeMessage(ClientAttack{}) : Bytes{}) << c.what;
   }
+}
+
+
+TEST_F(MainWindowKeysTest, PredefinedLineKeys) {
+  const struct {
+    const char* what;
+    const char* line;
+    Bytes expected;
+  } cases[] = {
+      {"a line", "hola a todos", EncodeMessage(ClientTalk{"hola a todos"})},
+      {"a line starting with a backslash", "\\\\pepe hola", Bytes{}},
+      {"a clan line", "/cmsg hola", Bytes{}},
+      {"an empty line", "", Bytes{}},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(CustomMessages().SetMessage(9, c.line)) << c.what;
+    EXPECT_EQ(SentBy([&] { Tap(SDLK_0, SDL_SCANCODE_0); }), c.expected) << c.what;
+  }
+}
+
+TEST_F(MainWindowKeysTest, ClanOneLineModeThenNormalTalkAgain) {
+  const Bytes first = SentBy([&] {
+    Tap(SDLK_DELETE, SDL_SCANCODE_DELETE);
+    Frames(2);
+    Type("al clan");
+    Tap(SDLK_RETURN, SDL_SCANCODE_RETURN);
+  });
+  EXPECT_EQ(first, EncodeMessage(ClientCMsg{"al clan"}));
+  const Bytes second = SentBy([&] {
+    Tap(SDLK_RETURN, SDL_SCANCODE_RETURN);
+    Frames(2);
+    Type("a todos");
+    Tap(SDLK_RETURN, SDL_SCANCODE_RETURN);
+  });
+  EXPECT_EQ(second, EncodeMessage(ClientTalk{"a todos"}));
+}
+
+TEST_F(MainWindowKeysTest, BindingAKeyFiresOnceAndRefusesTakenKeys) {
+  Forms().Show("frmCustomKeys");
+  Frames(1);
+  CustomKeysWindow().Listening = kKeyUnused23;
+  EXPECT_EQ(SentBy([&] { Tap(SDLK_F5, SDL_SCANCODE_F5); }), Bytes{}) << "F5 is action 29's";
+  EXPECT_EQ(CustomKeysWindow().Boxes[kKeyUnused23], "");
+  EXPECT_EQ(CustomKeys().BindedKey(kKeyUnused23), 116);
+  CustomKeysWindow().Listening = kKeyMeditate;
+  EXPECT_EQ(SentBy([&] { Tap(SDLK_g, SDL_SCANCODE_G); }), Bytes{});
+  EXPECT_EQ(CustomKeysWindow().Boxes[kKeyMeditate], "G");
+  EXPECT_FALSE(SaveCustomKeysWindow()) << "box 23 is empty";
+  Forms().Unload("frmCustomKeys");
+  Frames(1);
+  EXPECT_EQ(SentBy([&] { Tap(SDLK_g, SDL_SCANCODE_G); }), EncodeMessage(ClientMeditar{}));
 }
 
 }  // namespace

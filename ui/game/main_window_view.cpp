@@ -22,6 +22,7 @@
 #include "core/set_connected.h"
 #include "ui/game/main_window_timers.h"
 #include "ui/game/inventory_grid_view.h"
+#include "ui/game/custom_keys_window.h"
 #include "protocol/status_writers.h"
 #include "ui/ui_console_view.h"
 #include "ui/ui_frame.h"
@@ -253,8 +254,11 @@ void RegisterMainWindow() {
   env.KeyDown = [](int vk) { return GameKeys().IsKeyDown(vk); };
   env.ShiftHeld = [] { return (SDL_GetModState() & KMOD_SHIFT) != 0; };
   SetGameKeyListener([](int vk, bool down) {
+    if (BindingKeyEvent(vk, down)) return;
     if (!down && Forms().IsVisible("frmMain")) OnMainKeyUp(vk);
   });
+  RegisterCustomKeysWindow();
+  RegisterMessagesWindow();
   MainWindowHooks().ControlSM = ControlSM;
   MainWindowHooks().DesactivarMacroTrabajo = DesactivarMacroTrabajo;
   SetConnectedHooks().ControlSM = ControlSM;

@@ -1,0 +1,134 @@
+#include "ui/game/custom_keys_window.h"
+
+#include <SDL.h>
+#include <imgui.h>
+
+#include "audio/audio.h"
+#include "core/custom_keys.h"
+#include "core/custom_messages.h"
+#include "core/dialogs.h"
+#include "core/forms.h"
+#include "ui/form_views.h"
+
+namespace kal {
+namespace {
+
+void Click() { Audio().PlayWave("click.Wav"); }
+
+void DrawCustomKeysWindow() {
+  CustomKeysWindowState& w = CustomKeysWindow();
+  ImGui::TextUnformatted("Configurar Teclas Kalvoria MO");
+  for (int i = 1; i <= clsCustomKeys::kCount; ++i) {
+    if (i == kKeyStatus) continue;  // box 15 is hidden: the status key stays as it is
+    ImGui::PushID(i);
+    const std::string shown = w.Listening == i ? "[" + w.Boxes[i] + "]" : w.Boxes[i];
+    if (ImGui::Button((shown + "##box").c_str(), ImVec2(180, 0))) w.Listening = i;
+    ImGui::PopID();
+    if (i % 2 == 1) ImGui::SameLine(200);
+  }
+  ImGui::NewLine();
+  if (ImGui::Button("Default##imgDefaultKeys")) {
+    Click();
+    CustomKeys().LoadDefaults();
+    FillCustomKeyBoxes();
+  }
+  ImGui::SameLine();
+  if (ImGui::Button("Guardar##imgGuardar")) {
+    Click();
+    if (SaveCustomKeysWindow()) Forms().Unload("frmCustomKeys");
+  }
+}
+
+char messageBoxes[clsCustomMessages::kCount][clsCustomMessages::kMaxChars * 4 + 1];
+
+void FillMessageBoxes() {
+  for (int i = 0; i < clsCustomMessages::kCount; ++i)
+    SDL_strlcpy(messageBoxes[i], CustomMessages().Message(i).c_str(), sizeof messageBoxes[i]);
+}
+
+void SaveMessages() {
+  for (int i = 0; i < clsCustomMessages::kCount; ++i) {
+    if (!CustomMessages().SetMessage(i, messageBoxes[i])) {
+      MsgBox("El Mensaje " + std::to_string(i + 1) + " es inv\xC3\xA1lido. Modifiquelo por favor.");
+      return;
+    }
+  }
+  Forms().Unload("frmMessageTxt");
+}
+
+void DrawMessagesWindow() {
+  ImGui::TextUnformatted("Mensajes Predefinidos");
+  for (int i = 0; i < clsCustomMessages::kCount; ++i) {
+    ImGui::PushID(i);
+    ImGui::SetNextItemWidth(360);
+    ImGui::InputText("##messageTxt", messageBoxes[i], sizeof messageBoxes[i]);
+    ImGui::PopID();
+  }
+  if (ImGui::Button("Guardar##ImgGuardar")) SaveMessages();
+  ImGui::SameLine();
+  if (ImGui::Button("Cancelar##ImgCancelar")) Forms().Unload("frmMessageTxt");
+}
+
+}  // namespace
+
+CustomKeysWindowState& CustomKeysWindow() {
+  static CustomKeysWindowState state;
+  return state;
+}
+
+void FillCustomKeyBoxes() {
+  for (int i = 1; i <= clsCustomKeys::kCount; ++i)
+    CustomKeysWindow().Boxes[i] = clsCustomKeys::ReadableName(CustomKeys().BindedKey(i));
+}
+
+bool SaveCustomKeysWindow() {
+  for (int i = 1; i <= clsCustomKeys::kCount; ++i) {
+    if (CustomKeysWindow().Boxes[i].empty()) {
+      MsgBox("Hay una o m\xC3\xA1s teclas no v\xC3\xA1lidas, por favor verifique.", MsgBoxButtons::OK,
+             MsgBoxIcon::Critical, "Mirathel Online");
+      return false;
+    }
+  }
+  return true;
+}
+
+bool BindingKeyEvent(int vk, bool down) {
+  CustomKeysWindowState& w = CustomKeysWindow();
+  if (!down && w.SwallowKeyUp == vk) {
+    // The key-up of a key just bound is not also a key of another action.
+    w.SwallowKeyUp = 0;
+    return true;
+  }
+  // While the window is up the keys are its own.
+  if (!Forms().IsVisible("frmCustomKeys")) return false;
+  const std::string name = clsCustomKeys::ReadableName(vk);
+  if (!down || w.Listening == 0 || name.empty()) return true;
+  const int i = w.Listening;
+  w.SwallowKeyUp = vk;
+  bool takenElsewhere = false;
+  for (int j = 1; j <= clsCustomKeys::kCount; ++j) takenElsewhere |= j != i && CustomKeys().BindedKey(j) == vk;
+  if (takenElsewhere) {
+    w.Boxes[i].clear();
+    Audio().PlayWave("click.Wav");  // the refusal's beep
+  } else {
+    if (CustomKeys().BindedKey(i) != vk) CustomKeys().SetBindedKey(i, vk);
+    w.Boxes[i] = name;
+  }
+  w.Listening = 0;
+  return true;
+}
+
+void RegisterCustomKeysWindow() {
+  RegisterFormView("frmCustomKeys", DrawCustomKeysWindow);
+  Forms().OnShow("frmCustomKeys", [] {
+    CustomKeysWindow() = CustomKeysWindowState{};
+    FillCustomKeyBoxes();
+  });
+}
+
+void RegisterMessagesWindow() {
+  RegisterFormView("frmMessageTxt", DrawMessagesWindow);
+  Forms().OnShow("frmMessageTxt", FillMessageBoxes);
+}
+
+}  // namespace kal
