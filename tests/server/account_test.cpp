@@ -198,7 +198,6 @@ TEST(ServerRobustness, BadInputEndsOnlyThatConnection) {
   f.Raw(d, flood);
   EXPECT_TRUE(f.Game().WantsClose(d));
   // The player in the world is untouched.
-  
   EXPECT_FALSE(f.Game().WantsClose(ana));
   f.Say(ana, ClientPing{});
   EXPECT_EQ(f.Heard(ana).size(), 1u);
