@@ -19,6 +19,7 @@
 #include "protocol/messages/client_chat.h"
 #include "protocol/messages/client_commands.h"
 #include "protocol/messages/client_movement.h"
+#include "protocol/messages/client_party_duel.h"
 #include "protocol/messages/client_status.h"
 #include "support/fake_clock.h"
 #include "support/scripted_peer.h"
@@ -173,6 +174,10 @@ TEST_F(MainWindowKeysTest, FixedAndBoundKeysOnRelease) {
       {"F6 meditates", SDLK_F6, SDL_SCANCODE_F6, EncodeMessage(ClientMeditar{})},
       {"C combat mode", SDLK_c, SDL_SCANCODE_C, EncodeMessage(ClientCombatModeToggle{})},
       {"a main-keyboard digit without a line", SDLK_1, SDL_SCANCODE_1, Bytes{}},
+      {"F5 twice: fixed key and its binding", SDLK_F5, SDL_SCANCODE_F5,
+       EncodeMessage(ClientDuelKey{}) + EncodeMessage(ClientDuelKey{})},
+      {"F3 party key", SDLK_F3, SDL_SCANCODE_F3, EncodeMessage(ClientPartyAction{5})},
+      {"F7 party invite", SDLK_F7, SDL_SCANCODE_F7, EncodeMessage(ClientPartyAction{1})},
   };
   for (const auto& c : cases) EXPECT_EQ(SentBy([&] { Tap(c.key, c.code); }), c.expected) << c.what;
 }

@@ -18,7 +18,9 @@
 #include "engine/characters.h"
 #include "engine/movement.h"
 #include "engine/tile_engine.h"
+#include "engine/guild_dialogs.h"
 #include "protocol/item_writers.h"
+#include "protocol/party_duel_writers.h"
 #include "protocol/movement_writers.h"
 #include "protocol/player_command_writers.h"
 #include "protocol/status_writers.h"
@@ -86,17 +88,26 @@ size_t CodePointCount(std::string_view s) {
   return n;
 }
 
-void FixedKeys(int k) {
+// False when the key's handling stops here (F9).
+bool FixedKeys(int k) {
+  if (k == 116) WriteDuelKey();
   if (k == 112) WriteLevel();
+  if (k == 66 && IsUserGameMaster()) Forms().Show("frmBuscar", false, "frmMain");
   if (k == 113) {
     WriteReset();
     PrintConsoleLine("Reloguea para ver los cambios.", 255, 255, 255, true, false);
   }
+  if (k == 114) WritePartyAction(5);
   if (k == 35) WriteMeditar();
   if (k == 90 && Session().UserHasClan) {
     Session().ClanTagVisible = !Session().ClanTagVisible;
     WriteClanModeToggle();
   }
+  if (k == 120) {
+    Forms().Show("frmOpciones", false, "frmMain");
+    return false;
+  }
+  return true;
 }
 
 void StaffKeys(int k) {
@@ -210,11 +221,16 @@ void FirstBoundAction(int k) {
     else
       WriteSafeModeToggle();
   } else if (k == 90) {
-    // The floating guild chat belongs to the overlays; only the report is kept here.
+    clsGuildDlg& guild = GuildDialogs();
+    AddToConsole(MainConsole(),
+                 guild.Activo ? "Consola flotante de clanes desactivada." : "Consola flotante de clanes activada.",
+                 255, 200, 200, false, false, true);
+    guild.Activo = !guild.Activo;
   } else if (k == Bound(kKeyEquip)) EquipSelectedItem();
   else if (k == Bound(kKeyNames)) s.NamesVisible = !s.NamesVisible;
   else if (k == Bound(kKeyTame)) { if (!RefuseWhenDead()) WriteSkillUse(17); }
   else if (k == Bound(kKeySteal)) { if (!RefuseWhenDead()) WriteSkillUse(2); }
+  else if (k == Bound(kKeyMessage12)) WriteDuelKey();
   else if (k == Bound(kKeyHide)) { if (!RefuseWhenDead()) WriteSkillUse(7); }
   else if (k == Bound(kKeyDrop)) DropSelectedItem();
   else if (k == Bound(kKeyUse)) {
@@ -238,6 +254,8 @@ void SecondBoundAction(int k) {
     Session().TakeScreenshot = true;
   } else if (k == Bound(kKeyMeditate)) {
     if (!RefuseWhenDead()) WriteMeditar();
+  } else if (k == Bound(kKeyMessage115)) {
+    WritePartyAction(1);
   } else if (k == Bound(kKeyWorkMacro)) {
     if (RefuseWhenDead()) return;
     if (in.WorkMacroOn) DesactivarMacroTrabajo();
@@ -259,7 +277,7 @@ void SecondBoundAction(int k) {
 
 void OnMainKeyUp(int k) {
   if (!AnyBoxOpen()) {
-    FixedKeys(k);
+    if (!FixedKeys(k)) return;
     StaffKeys(k);
     if (clsCustomKeys::ReadableName(k).empty() && k >= 48 && k <= 57) {
       // "1" is line 0 ... "0" is line 9.
