@@ -23,6 +23,7 @@
 #include "ui/game/main_window_timers.h"
 #include "ui/game/inventory_grid_view.h"
 #include "ui/game/custom_keys_window.h"
+#include "ui/game/main_window_shortcuts.h"
 #include "protocol/status_writers.h"
 #include "ui/ui_console_view.h"
 #include "ui/ui_frame.h"
@@ -117,7 +118,6 @@ ImU32 StoredColour(uint32_t rgb) {
 void DrawSidePanel() {
   const MainWindowView& v = MainView();
   const float x = 584;
-  Label(x, 16, "Nivel " + v.Level + "  " + v.ExpPercent);
   Bar(x, 40, v.HealthBar, IM_COL32(200, 0, 0, 255));
   Label(x + 104, 36, v.Health);
   Bar(x, 56, v.ManaBar, IM_COL32(0, 64, 220, 255));
@@ -128,8 +128,6 @@ void DrawSidePanel() {
   Label(x, 104, "Oro " + v.Gold, StoredColour(v.GoldColor));
   Label(x, 120, "Fue " + v.Strength, StoredColour(v.StrengthColor));
   Label(x + 80, 120, "Agi " + v.Agility, StoredColour(v.AgilityColor));
-  Label(x, 540, v.MapName);  // lblmapaname
-  Label(x, 560, v.Coord);
 }
 
 // Pointer over the map view: presses, moves, clicks and double clicks.
@@ -231,6 +229,7 @@ void DrawMainWindow() {
   if (MainMouse().SpellsFaceShown) DrawSpellsFace(584, 166);
   else DrawInventoryFace(600, 166);
   DrawChatButtons(584, 400);
+  DrawMainShortcuts();
 }
 
 bool WindowHasFocus() {
@@ -259,6 +258,7 @@ void RegisterMainWindow() {
   });
   RegisterCustomKeysWindow();
   RegisterMessagesWindow();
+  RegisterWorldMapWindow();
   MainWindowHooks().ControlSM = ControlSM;
   MainWindowHooks().DesactivarMacroTrabajo = DesactivarMacroTrabajo;
   SetConnectedHooks().ControlSM = ControlSM;
