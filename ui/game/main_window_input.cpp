@@ -391,9 +391,11 @@ void EquipSelectedItem() {
 void DropSelectedItem() {
   if (RefuseWhenDead() || !ValidSelection()) return;
   const int slot = MainInventory().SelectedItem();
-  const int32_t amount = Session().Inventory.Item(slot).Amount;
-  if (amount == 1) WriteDrop(static_cast<uint8_t>(slot), 1);
-  else if (amount > 1 && !Session().Trading) Forms().Show("frmCantidad");
+  const int32_t amount = slot == kGoldPseudoSlot ? Session().GoldCarried : Session().Inventory.Item(slot).Amount;
+  if (amount == 1) {
+    WriteDrop(static_cast<uint8_t>(slot), 1);
+    MainInventory().uMoveItem = MainInventory().sMoveItem = false;
+  } else if (amount > 1 && !Session().Trading) Forms().Show("frmCantidad");
 }
 
 void PickUpItem() {
