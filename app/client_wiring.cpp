@@ -20,6 +20,7 @@
 #include "core/paths.h"
 #include "engine/archive_bitmaps.h"
 #include "engine/body_index_files.h"
+#include "engine/character_drawing.h"
 #include "engine/equipment_files.h"
 #include "engine/grh_index_file.h"
 #include "engine/surface_manager.h"
@@ -180,6 +181,7 @@ void WireClientSteps(GameWindow& window, const CommandLine& commandLine) {
   InstallAudioHooks();
   RegisterMainWindow();
   WireEngine(window);
+  InstallCharacterDrawing();
   StartupHooks().LoadHandCursor = [](const std::filesystem::path& icon) { LoadHandCursor(icon); };
 }
 

@@ -20,9 +20,12 @@ class MapFile : public ::testing::Test {
 };
 
 std::vector<uint8_t> EmptyMapWithFirstTile(std::vector<uint8_t> firstTile) {
-  std::vector<uint8_t> bytes(kMapHeaderBytes, 0xEE);  // header contents are ignored
-  bytes.insert(bytes.end(), firstTile.begin(), firstTile.end());
-  for (int i = 1; i < kMapSize * kMapSize; ++i) bytes.insert(bytes.end(), {0, 1, 0});
+  std::vector<uint8_t> bytes;
+  bytes.reserve(kMapHeaderBytes + firstTile.size() + 3 * kMapSize * kMapSize);
+  bytes.assign(kMapHeaderBytes, 0xEE);  // header contents are ignored
+  for (uint8_t b : firstTile) bytes.push_back(b);
+  for (int i = 1; i < kMapSize * kMapSize; ++i)
+    for (uint8_t b : {0, 1, 0}) bytes.push_back(b);
   return bytes;
 }
 
