@@ -5,6 +5,7 @@
 
 #include "core/forms.h"
 #include "core/game_tables_fixed.h"
+#include "core/views/account_windows.h"
 #include "core/views/social_windows.h"
 #include "net/dispatch.h"
 #include "net/handlers/rest_list_fields.h"
@@ -160,7 +161,8 @@ void HandleHeadChangeWindow() {
     const std::vector<int16_t>& heads = HeadTables(m.Race, m.Gender);
     v.PicHead = heads.empty() ? "" : "\\RECURSOS\\HEAD\\" + std::to_string(heads.front()) + ".jpg";
   }
-  ShowOwned("FrmNewCara");
+  // The window only opens for a race and gender that have heads to choose from.
+  if (OpenHeadChoice(m.Race, m.Gender)) ShowOwned("FrmNewCara");
 }
 
 void HandleTravelWindow() {

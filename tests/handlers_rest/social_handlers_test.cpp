@@ -223,11 +223,13 @@ TEST_F(Social, HeadChangePictureForKnownRacesOnly) {
   Send(MsgHeadChangeWindow{1, 1});
   const int16_t first = HeadTables(1, 1).front();
   EXPECT_EQ(SocialWindows().NewCara.PicHead, "\\RECURSOS\\HEAD\\" + std::to_string(first) + ".jpg");
+  EXPECT_TRUE(ShownOwned("FrmNewCara"));
+  Forms().Unload("FrmNewCara");
   SocialWindows().NewCara.PicHead.clear();
   Send(MsgHeadChangeWindow{2, 9});
   EXPECT_EQ(SocialWindows().NewCara.PicHead, "");
   EXPECT_EQ(SocialWindows().NewCara.CharRace, 9);
-  EXPECT_TRUE(ShownOwned("FrmNewCara"));
+  EXPECT_FALSE(Forms().IsVisible("FrmNewCara"));
 }
 
 TEST_F(Social, TrainerAppendsForumPostIsReadAndNotShown) {
