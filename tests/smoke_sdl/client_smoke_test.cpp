@@ -10,7 +10,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "smoke_sdl/child_process.h"
+#include "support/virtual_display.h"
 
 namespace kal::test {
 namespace {
@@ -62,38 +62,7 @@ TEST_F(ClientSmokeTest, HeadlessRunReachesTheConnectWindowAndShutsDownOnSigterm)
   RunToConnectAndStop(env);
 }
 
-// Starts Xvfb on a free display, which it reports through a pipe.
-class VirtualDisplay {
- public:
-  VirtualDisplay() {
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    fcntl(fds[0], F_SETFD, FD_CLOEXEC);
-    server_ = std::make_unique<ChildProcess>(
-        std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                                 "1024x768x24", "-nolisten", "tcp"},
-        std::map<std::string, std::string>{}, fds[1]);
-    close(fds[1]);
-    std::string number;
-    char c;
-    while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-    close(fds[0]);
-    if (!number.empty()) display_ = ":" + number;
-  }
-  const std::string& Display() const { return display_; }
 
- private:
-  std::unique_ptr<ChildProcess> server_;
-  std::string display_;
-};
-
-bool OnPath(const char* program) {
-  const char* path = std::getenv("PATH");
-  std::stringstream dirs(path ? path : "");
-  for (std::string dir; std::getline(dirs, dir, ':');)
-    if (!dir.empty() && access((fs::path(dir) / program).c_str(), X_OK) == 0) return true;
-  return false;
-}
 
 TEST_F(ClientSmokeTest, RealWindowUnderXvfbReachesTheConnectWindowAndShutsDownOnSigterm) {
   if (!OnPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";

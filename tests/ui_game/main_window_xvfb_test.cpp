@@ -26,7 +26,7 @@
 #include "platform/sdl/imgui_layer.h"
 #include "protocol/messages/client_chat.h"
 #include "protocol/messages/client_movement.h"
-#include "smoke_sdl/child_process.h"
+#include "support/virtual_display.h"
 #include "support/scripted_peer.h"
 #include "ui/game/main_window.h"
 #include "ui/game/main_window_input.h"
@@ -35,38 +35,7 @@
 namespace kal::test {
 namespace {
 
-bool OnPath(const char* program) {
-  const char* path = std::getenv("PATH");
-  std::stringstream dirs(path ? path : "");
-  for (std::string dir; std::getline(dirs, dir, ':');)
-    if (!dir.empty() && access((std::filesystem::path(dir) / program).c_str(), X_OK) == 0) return true;
-  return false;
-}
 
-// Xvfb on a free display, reported through a pipe.
-class VirtualDisplay {
- public:
-  VirtualDisplay() {
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    fcntl(fds[0], F_SETFD, FD_CLOEXEC);
-    server_ = std::make_unique<ChildProcess>(
-        std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1024x768x24",
-                                 "-nolisten", "tcp"},
-        std::map<std::string, std::string>{}, fds[1]);
-    close(fds[1]);
-    std::string number;
-    char c;
-    while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-    close(fds[0]);
-    if (!number.empty()) display_ = ":" + number;
-  }
-  const std::string& Display() const { return display_; }
-
- private:
-  std::unique_ptr<ChildProcess> server_;
-  std::string display_;
-};
 
 void Pass() {
   PollSockets();
