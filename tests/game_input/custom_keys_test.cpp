@@ -64,8 +64,12 @@ TEST(CustomKeys, FileLoadingAndRepair) {
     keys.LoadOrRepair();
     EXPECT_EQ(keys.BindedKey(kKeyWalkNorth), c.expectedNorth) << c.what;
     EXPECT_EQ(keys.BindedKey(kKeyMessage12), 116) << c.what;
-    if (c.repaired) EXPECT_EQ(folder.Read("init/BindKeys.bin"), DefaultFile()) << c.what;
-    if (!c.write) EXPECT_FALSE(std::filesystem::exists(folder.Root() / "init")) << c.what;
+    if (c.repaired) {
+      EXPECT_EQ(folder.Read("init/BindKeys.bin"), DefaultFile()) << c.what;
+    }
+    if (!c.write) {
+      EXPECT_FALSE(std::filesystem::exists(folder.Root() / "init")) << c.what;
+    }
   }
 }
 

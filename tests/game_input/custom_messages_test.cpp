@@ -25,7 +25,9 @@ TEST(CustomMessages, Validity) {
   for (const auto& c : cases) {
     std::string text = c.text;
     EXPECT_EQ(clsCustomMessages::IsValidMessage(text), c.valid) << c.text;
-    if (c.valid) EXPECT_EQ(text, c.trimmed);
+    if (c.valid) {
+      EXPECT_EQ(text, c.trimmed);
+    }
   }
 }
 
