@@ -15,7 +15,7 @@ namespace kal::data {
 namespace {
 
 constexpr Rgb kFrameGold{214, 172, 88}, kFrameGoldDark{120, 88, 40}, kPanel{52, 38, 30}, kPanelLight{74, 56, 42};
-constexpr Rgb kParchment{226, 208, 166}, kLabel{240, 226, 190}, kTitle{250, 214, 120};
+constexpr Rgb kLabel{240, 226, 190}, kTitle{250, 214, 120};
 
 std::string EncodeJpeg(const Image& img) {
   std::vector<unsigned char> rgb;
