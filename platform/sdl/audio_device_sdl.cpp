@@ -23,13 +23,13 @@ bool DecodeWave(const std::filesystem::path& file, std::vector<float>& frames, i
   const uintmax_t size = std::filesystem::file_size(file, ec);
   if (ec || size == 0 || size > kMaxWaveBytes) return false;
 
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec wave{};
   Uint8* data = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV(file.string().c_str(), &spec, &data, &length)) return false;
+  if (!SDL_LoadWAV(file.string().c_str(), &wave, &data, &length)) return false;
   SDL_AudioCVT cvt{};
-  bool ok = spec.freq > 0 &&
-            SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 2, spec.freq) >= 0;
+  bool ok = wave.freq > 0 &&
+            SDL_BuildAudioCVT(&cvt, wave.format, wave.channels, wave.freq, AUDIO_F32SYS, 2, wave.freq) >= 0;
   if (ok) {
     std::vector<Uint8> buffer(size_t(length) * size_t(std::max(cvt.len_mult, 1)));
     std::copy(data, data + length, buffer.begin());
@@ -40,7 +40,7 @@ bool DecodeWave(const std::filesystem::path& file, std::vector<float>& frames, i
     if (ok) {
       frames.assign(bytes / sizeof(float) / 2 * 2, 0.0f);
       std::memcpy(frames.data(), buffer.data(), frames.size() * sizeof(float));
-      rate = spec.freq;
+      rate = wave.freq;
     }
   }
   SDL_FreeWAV(data);
