@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <imgui_stdlib.h>
 
+#include <algorithm>
+
+#include "core/forms.h"
 #include "core/ini_file.h"
 #include "core/paths.h"
 #include "core/settings_files.h"
@@ -48,6 +51,48 @@ bool AccountTextBox(const char* label, const char* id, std::string& text, float 
 }
 
 bool KeyPressed(int imguiKey) { return ImGui::IsKeyPressed(ImGui::GetKeyIndex(imguiKey), false); }
+
+bool SlotTextBox(const Slot& slot, bool pictured, const char* label, const char* id, std::string& text,
+                 bool masked, size_t maxChars) {
+  PlainLabel(pictured, slot.left, slot.top - 19, label);
+  ImGui::SetCursorPos(ImVec2(slot.left, slot.top));
+  const float padding = std::max(1.0f, (kSlotHeight - ImGui::GetFontSize()) / 2);
+  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(5, padding));
+  const bool entered = AccountTextBox(nullptr, id, text, slot.width, masked, maxChars);
+  ImGui::PopStyleVar();
+  return entered;
+}
+
+void PlainLabel(bool pictured, float left, float top, const char* text) {
+  if (pictured || !text || !*text) return;
+  ImGui::SetCursorPos(ImVec2(left, top));
+  ImGui::TextUnformatted(text);
+}
+
+InsetFrames::InsetFrames(bool pictured) {
+  if (!pictured) return;
+  ImGui::PushStyleColor(ImGuiCol_FrameBg, IM_COL32(0, 0, 0, 0));
+  ImGui::PushStyleColor(ImGuiCol_FrameBgHovered, IM_COL32(255, 230, 170, 18));
+  ImGui::PushStyleColor(ImGuiCol_FrameBgActive, IM_COL32(255, 230, 170, 30));
+  ImGui::PushStyleColor(ImGuiCol_Text, IM_COL32(240, 226, 190, 255));
+  colors_ = 4;
+}
+
+InsetFrames::~InsetFrames() { ImGui::PopStyleColor(colors_); }
+
+bool DeferredClick::Run(const char* form) {
+  if (!work_) return true;
+  void (*work)() = work_;
+  work_ = nullptr;
+  work();
+  return Forms().IsLoaded(form);
+}
+
+void InitializeAccountButton(clsGraphicalButton& button, GraphicalButtonOwner& owner, const ButtonImage& where,
+                             std::string_view picture) {
+  const std::string base = "\\RECURSOS\\" + std::string(picture);
+  button.Initialize(where, base + ".jpg", base + "Rollover.jpg", base + "Click.jpg", owner);
+}
 
 void OpenWebAddress(const char* settingKey, const char* fallback) {
   std::string url = ReadIniValue(ResolvePath(kConfigIniFile), "WEB", settingKey);

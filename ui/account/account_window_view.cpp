@@ -1,6 +1,8 @@
 // FrmCuenta, "Lista de Personajes", with the password box PicCambiarPw.
 #include <imgui.h>
 
+#include <memory>
+
 #include "core/dialogs.h"
 #include "core/forms.h"
 #include "core/views/account_windows.h"
@@ -15,52 +17,104 @@ namespace kal {
 namespace {
 
 constexpr float kWidth = 800, kHeight = 600;
+constexpr float kBoxWidth = 240, kBoxHeight = 350;
 
-WindowPicture picture("\\Interfaces\\Cuenta.jpg");
+// The insets of Cuenta.jpg and CuentaPassword.jpg.
+const ImVec2 kListAt{62, 92}, kListSize{256, 196};
+constexpr float kCaptionsLeft = 72, kCaptionsTop = 318;
+constexpr Slot kAccountSlot{20, 64, 200}, kPinSlot{20, 112, 200}, kMailSlot{20, 160, 200},
+    kOldSlot{20, 208, 200}, kNewSlot{20, 256, 200};
 
-void DrawPasswordBox(AccountWindowExtras& view) {
-  ImGui::SetCursorPos(ImVec2(520, 120));
-  ImGui::BeginChild("PicCambiarPw", ImVec2(240, 330), true);
-  if (ImGui::SmallButton("X")) view.passwordBoxShown = false;
-  AccountTextBox("Cuenta:", "##txtAcc", view.txtAcc, 220);
-  ImGui::TextUnformatted("PIN:");
-  if (ImGui::IsItemClicked()) OpenCharacterCreation();
-  AccountTextBox("", "##txtPinaso", view.txtPinaso, 220, true);
-  AccountTextBox("E-mail:", "##txtMail", view.txtMail, 220);
-  AccountTextBox("Contrase\xC3\xB1" "a actual:", "##txtPwOld", view.txtPwOld, 220, true);
-  AccountTextBox("Contrase\xC3\xB1" "a nueva:", "##txtPwNew", view.txtPwNew, 220, true);
-  if (ImGui::Button("CAMBIAR CONTRASE\xC3\x91" "A", ImVec2(220, 0))) ChangeAccountPassword();
-  ImGui::EndChild();
+WindowPicture picture("\\RECURSOS\\Cuenta.jpg");
+WindowPicture boxPicture("\\RECURSOS\\CuentaPassword.jpg");
+
+struct AccountButtons {
+  GraphicalButtonOwner owner, boxOwner;
+  clsGraphicalButton play, remove, create, password, options, exit;
+  clsGraphicalButton change, close;  // the password box's
+};
+std::unique_ptr<AccountButtons> buttons;
+DeferredClick clicked;
+
+AccountButtons& Buttons() {
+  if (buttons) return *buttons;
+  buttons = std::make_unique<AccountButtons>();
+  AccountButtons& b = *buttons;
+  InitializeAccountButton(b.play, b.owner, {380, 92, 160, 30, "Jugar"}, "BotonJugar");
+  InitializeAccountButton(b.remove, b.owner, {380, 134, 160, 30, "Borrar personaje"}, "BotonBorrar");
+  InitializeAccountButton(b.create, b.owner, {380, 176, 160, 30, "Crear personaje"}, "BotonCrearPersonaje");
+  InitializeAccountButton(b.password, b.owner, {380, 218, 160, 30, "Cambiar contrase\xC3\xB1" "a"},
+                          "BotonCambiarPassword");
+  InitializeAccountButton(b.options, b.owner, {380, 260, 160, 30, "Opciones"}, "BotonOpciones");
+  InitializeAccountButton(b.exit, b.owner, {380, 356, 160, 30, "Salir"}, "BotonSalir");
+  InitializeAccountButton(b.change, b.boxOwner, {20, 300, 200, 30, "CAMBIAR CONTRASE\xC3\x91" "A"},
+                          "BotonCambiarContrasena");
+  InitializeAccountButton(b.close, b.boxOwner, {kBoxWidth - 32, 8, 24, 24, "X"}, "BotonX");
+  return b;
 }
 
-void DrawAccountWindow() {
-  picture.Draw(kWidth, kHeight);
-  AccountWindowExtras& view = AccountWindowState();
+void DrawPasswordBox(AccountWindowExtras& view, AccountButtons& b) {
+  ImGui::SetCursorPos(ImVec2(540, 70));
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
+  ImGui::BeginChild("PicCambiarPw", ImVec2(kBoxWidth, kBoxHeight), true, ImGuiWindowFlags_NoScrollbar);
+  boxPicture.Draw(kBoxWidth, kBoxHeight);
+  const bool pictured = boxPicture.Shown();
+  PlainLabel(pictured, 20, 14, "Cambiar contrase\xC3\xB1" "a");
+  {
+    InsetFrames frames(pictured);
+    SlotTextBox(kAccountSlot, pictured, "Cuenta:", "##txtAcc", view.txtAcc);
+    SlotTextBox(kPinSlot, pictured, "PIN:", "##txtPinaso", view.txtPinaso, true);
+    SlotTextBox(kMailSlot, pictured, "E-mail:", "##txtMail", view.txtMail);
+    SlotTextBox(kOldSlot, pictured, "Contrase\xC3\xB1" "a actual:", "##txtPwOld", view.txtPwOld, true);
+    SlotTextBox(kNewSlot, pictured, "Contrase\xC3\xB1" "a nueva:", "##txtPwNew", view.txtPwNew, true);
+  }
+  // The caption "PIN:" opens the character creation as well.
+  ImGui::SetCursorPos(ImVec2(kPinSlot.left, kPinSlot.top - 20));
+  if (ImGui::InvisibleButton("##lblPin", ImVec2(32, 18))) clicked.Set(OpenCharacterCreation);
+  if (b.change.Draw()) clicked.Set(ChangeAccountPassword);
+  if (b.close.Draw()) view.passwordBoxShown = false;
+  b.boxOwner.EndFrame();
+  ImGui::EndChild();
+  ImGui::PopStyleVar();
+}
+
+void DrawCharacterList(AccountWindowExtras& view, bool pictured) {
   const std::vector<std::string>& list = AccountWindow().Characters;
-  ImGui::SetCursorPos(ImVec2(60, 60));
-  ImGui::BeginGroup();
-  ImGui::TextUnformatted("Lista de Personajes");
-  if (ImGui::BeginListBox("##lstPjs", ImVec2(220, 170))) {
+  PlainLabel(pictured, kListAt.x, kListAt.y - 22, "Lista de Personajes");
+  InsetFrames frames(pictured);
+  ImGui::SetCursorPos(kListAt);
+  if (ImGui::BeginListBox("##lstPjs", kListSize)) {
     for (size_t i = 0; i < list.size(); ++i) {
       ImGui::PushID(static_cast<int>(i));
       if (ImGui::Selectable(list[i].c_str(), view.selected == static_cast<int>(i)))
         SelectAccountCharacter(static_cast<int>(i));
-      if (ImGui::IsItemHovered() && ImGui::IsMouseDoubleClicked(0)) PlaySelectedCharacter();
+      if (ImGui::IsItemHovered() && ImGui::IsMouseDoubleClicked(0)) clicked.Set(PlaySelectedCharacter);
       ImGui::PopID();
     }
     ImGui::EndListBox();
   }
-  ImGui::TextUnformatted(view.lblNivel.c_str());
-  ImGui::TextUnformatted(view.lblClase.c_str());
-  ImGui::TextUnformatted(view.lblRaza.c_str());
-  if (ImGui::Button("Jugar", ImVec2(220, 0))) PlaySelectedCharacter();
-  if (ImGui::Button("Borrar personaje", ImVec2(220, 0))) RemoveSelectedCharacter();
-  if (ImGui::Button("Crear personaje", ImVec2(220, 0))) OpenCharacterCreation();
-  if (ImGui::Button("Cambiar contrase\xC3\xB1" "a", ImVec2(220, 0))) view.passwordBoxShown = true;
-  if (ImGui::Button("Opciones", ImVec2(220, 0))) MsgBox("Botones deshabilitados momentaneamente");
-  if (ImGui::Button("Salir", ImVec2(220, 0))) LeaveAccountWindow();
-  ImGui::EndGroup();
-  if (view.passwordBoxShown) DrawPasswordBox(view);
+  const std::string* captions[] = {&view.lblNivel, &view.lblClase, &view.lblRaza};
+  for (size_t i = 0; i < 3; ++i) {
+    ImGui::SetCursorPos(ImVec2(kCaptionsLeft, kCaptionsTop + 24 * static_cast<float>(i)));
+    ImGui::TextUnformatted(captions[i]->c_str());
+  }
+}
+
+void DrawAccountWindow() {
+  if (!clicked.Run("FrmCuenta")) return;
+  picture.Draw(kWidth, kHeight);
+  const bool pictured = picture.Shown();
+  AccountWindowExtras& view = AccountWindowState();
+  AccountButtons& b = Buttons();
+  DrawCharacterList(view, pictured);
+  if (b.play.Draw()) clicked.Set(PlaySelectedCharacter);
+  if (b.remove.Draw()) clicked.Set(RemoveSelectedCharacter);
+  if (b.create.Draw()) clicked.Set(OpenCharacterCreation);
+  if (b.password.Draw()) view.passwordBoxShown = true;
+  if (b.options.Draw()) clicked.Set([] { MsgBox("Botones deshabilitados momentaneamente"); });
+  if (b.exit.Draw()) clicked.Set(LeaveAccountWindow);
+  if (view.passwordBoxShown) DrawPasswordBox(view, b);
+  b.owner.EndFrame();
 }
 
 }  // namespace
@@ -68,7 +122,10 @@ void DrawAccountWindow() {
 void RegisterAccountWindowView() {
   RegisterFormView("FrmCuenta", DrawAccountWindow, {static_cast<int>(kWidth), static_cast<int>(kHeight), false});
   Forms().OnUnload("FrmCuenta", [] {
+    clicked.Clear();
+    buttons.reset();
     picture.Release();
+    boxPicture.Release();
     AccountWindowState() = AccountWindowExtras{};
   });
 }

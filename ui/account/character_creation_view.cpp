@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 #include "core/forms.h"
 #include "core/game_tables_fixed.h"
@@ -19,8 +20,6 @@ namespace {
 
 constexpr float kWidth = 800, kHeight = 600;  // 12000 x 9000 twips
 constexpr size_t kNameMaxChars = 30;
-
-WindowPicture picture("\\Interfaces\\CrearPersonaje.jpg");
 
 constexpr const char* kNameHelp =
     "S\xC3\xA9 cuidadoso al seleccionar el nombre de tu personaje. Mirathel es un juego de rol, un mundo "
@@ -56,6 +55,31 @@ constexpr const char* kClassHelp =
 constexpr const char* kGenderHelp =
     "Indica si el personaje ser\xC3\xA1 masculino o femenino. Esto influye en los items que podr\xC3\xA1 equipar.";
 
+// The insets of CrearPersonaje.jpg.
+constexpr Slot kNameSlot{60, 96, 240}, kClassSlot{60, 148, 240}, kRaceSlot{60, 200, 240}, kGenderSlot{60, 252, 240};
+const ImVec2 kDescriptionAt{60, 300}, kDescriptionSize{300, 220};
+constexpr float kNamesLeft = 420, kColumnsLeft = 550, kColumnStep = 60, kCellWidth = 44, kRowsTop = 108, kRowStep = 32;
+const ImVec2 kHelpAt{420, 330}, kHelpSize{340, 170};
+
+WindowPicture picture("\\RECURSOS\\CrearPersonaje.jpg");
+
+struct CreationButtons {
+  GraphicalButtonOwner owner;
+  clsGraphicalButton imgDados, imgCrear, imgVolver;
+};
+std::unique_ptr<CreationButtons> buttons;
+DeferredClick clicked;
+
+CreationButtons& Buttons() {
+  if (buttons) return *buttons;
+  buttons = std::make_unique<CreationButtons>();
+  CreationButtons& b = *buttons;
+  InitializeAccountButton(b.imgDados, b.owner, {420, 284, 160, 30, "Tirar dados"}, "BotonTirarDados");
+  InitializeAccountButton(b.imgCrear, b.owner, {420, 530, 115, 32, "Crear"}, "BotonCrear");
+  InitializeAccountButton(b.imgVolver, b.owner, {545, 530, 115, 32, "Volver"}, "BotonVolver");
+  return b;
+}
+
 // The help text of whatever the pointer is over this frame.
 const char* hoveredHelp = nullptr;
 
@@ -63,15 +87,34 @@ void HelpWhenHovered(const char* text) {
   if (ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled)) hoveredHelp = text;
 }
 
-// A drop-down list of fixed items; returns the new position when the player picks one.
-void DrawList(const char* id, int position, int count, const std::string& (*name)(int), void (*select)(int)) {
+// A part of the window the picture draws (a caption, a column): its help while the pointer is over it.
+void HelpArea(ImVec2 at, ImVec2 size, const char* text) {
+  const ImVec2 corner = ImGui::GetWindowPos();
+  const ImVec2 min(corner.x + at.x, corner.y + at.y);
+  if (ImGui::IsWindowHovered(ImGuiHoveredFlags_ChildWindows) &&
+      ImGui::IsMouseHoveringRect(min, ImVec2(min.x + size.x, min.y + size.y)))
+    hoveredHelp = text;
+}
+
+// A caption above its slot, with its help.
+void SlotCaption(const Slot& slot, bool pictured, const char* caption, const char* help) {
+  PlainLabel(pictured, slot.left, slot.top - 19, caption);
+  HelpArea(ImVec2(slot.left, slot.top - 20), ImVec2(slot.width, 20), help);
+}
+
+// A drop-down list of fixed items over its slot.
+void DrawList(const Slot& slot, const char* id, int position, int count, const std::string& (*name)(int),
+              void (*select)(int)) {
   const char* preview = position >= 0 ? name(position + 1).c_str() : "";
-  ImGui::SetNextItemWidth(180);
+  ImGui::SetCursorPos(ImVec2(slot.left, slot.top));
+  ImGui::SetNextItemWidth(slot.width);
+  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(5, std::max(1.0f, (kSlotHeight - ImGui::GetFontSize()) / 2)));
   if (ImGui::BeginCombo(id, preview)) {
     for (int i = 0; i < count; ++i)
       if (ImGui::Selectable(name(i + 1).c_str(), i == position)) select(i);
     ImGui::EndCombo();
   }
+  ImGui::PopStyleVar();
 }
 
 const std::string& GenderName(int gender) {
@@ -79,80 +122,74 @@ const std::string& GenderName(int gender) {
   return kNames[gender == 1 || gender == 2 ? static_cast<size_t>(gender) : 0];
 }
 
-void DrawAttributes(const CreationExtras& state) {
-  CharacterCreationView& rolled = CharacterCreationWindow();
-  if (ImGui::BeginTable("atributos", 4)) {
-    ImGui::TableNextRow();
-    ImGui::TableSetColumnIndex(1);
-    ImGui::TextUnformatted("Dados");
-    HelpWhenHovered(kRolledHelp);
-    ImGui::TableSetColumnIndex(2);
-    ImGui::TextUnformatted("Raza");
-    HelpWhenHovered(kModifiersHelp);
-    ImGui::TableSetColumnIndex(3);
-    ImGui::TextUnformatted("Total");
-    HelpWhenHovered(kFinalHelp);
-    for (size_t i = 0; i < 5; ++i) {
-      ImGui::TableNextRow();
-      ImGui::TableSetColumnIndex(0);
-      ImGui::TextUnformatted(kAttributeNames[i].data());
-      HelpWhenHovered(kAttributeHelp[i]);
-      ImGui::TableSetColumnIndex(1);
-      ImGui::TextUnformatted(rolled.Attributes[i + 1].c_str());
-      HelpWhenHovered(kRolledHelp);
-      ImGui::TableSetColumnIndex(2);
-      ImGui::TextUnformatted(state.lblModRaza[i].c_str());
-      HelpWhenHovered(kModifiersHelp);
-      ImGui::TableSetColumnIndex(3);
-      ImGui::TextUnformatted(state.lblAtributoFinal[i].c_str());
-      HelpWhenHovered(kFinalHelp);
-    }
-    ImGui::EndTable();
+// A number centred in its cell of the attribute columns.
+void Cell(size_t column, size_t row, const std::string& text) {
+  const float left = kColumnsLeft + kColumnStep * static_cast<float>(column);
+  const float width = ImGui::CalcTextSize(text.c_str()).x;
+  ImGui::SetCursorPos(ImVec2(left + (kCellWidth - width) / 2, kRowsTop + kRowStep * static_cast<float>(row) + 3));
+  ImGui::TextUnformatted(text.c_str());
+}
+
+void DrawAttributes(const CreationExtras& state, bool pictured) {
+  const CharacterCreationView& rolled = CharacterCreationWindow();
+  const char* headings[] = {"Dados", "Raza", "Total"};
+  const char* columnHelp[] = {kRolledHelp, kModifiersHelp, kFinalHelp};
+  const float columnHeight = kRowStep * 5 + 24;
+  for (size_t c = 0; c < 3; ++c) {
+    const float left = kColumnsLeft + kColumnStep * static_cast<float>(c);
+    PlainLabel(pictured, left, kRowsTop - 22, headings[c]);
+    HelpArea(ImVec2(left - 6, kRowsTop - 24), ImVec2(kCellWidth + 12, columnHeight), columnHelp[c]);
+  }
+  for (size_t i = 0; i < 5; ++i) {
+    const float top = kRowsTop + kRowStep * static_cast<float>(i);
+    PlainLabel(pictured, kNamesLeft, top + 3, kAttributeNames[i].data());
+    HelpArea(ImVec2(kNamesLeft, top), ImVec2(kColumnsLeft - kNamesLeft - 6, kSlotHeight), kAttributeHelp[i]);
+    Cell(0, i, rolled.Attributes[i + 1]);
+    Cell(1, i, state.lblModRaza[i]);
+    Cell(2, i, state.lblAtributoFinal[i]);
   }
 }
 
+void DrawChoices(CreationExtras& state, bool pictured) {
+  SlotCaption(kNameSlot, pictured, "Nombre", kNameHelp);
+  SlotCaption(kClassSlot, pictured, "Clase", kClassHelp);
+  SlotCaption(kRaceSlot, pictured, "Raza", kRaceHelp);
+  SlotCaption(kGenderSlot, pictured, "G\xC3\xA9nero", kGenderHelp);
+  InsetFrames frames(pictured);
+  SlotTextBox(kNameSlot, pictured, nullptr, "##txtNombre", state.txtNombre, false, kNameMaxChars);
+  HelpWhenHovered(kNameHelp);
+  state.txtNombre.erase(0, std::min(state.txtNombre.find_first_not_of(' '), state.txtNombre.size()));
+  DrawList(kClassSlot, "##lstProfesion", state.classPosition, kClassCount, ClassName, SelectCreationClass);
+  DrawList(kRaceSlot, "##lstRaza", state.racePosition, kRaceCount, RaceName, SelectCreationRace);
+  DrawList(kGenderSlot, "##lstGenero", state.genderPosition, 2, GenderName, SelectCreationGender);
+  std::string description = ClassDescription(state.classPosition + 1);
+  ImGui::SetCursorPos(kDescriptionAt);
+  ImGui::InputTextMultiline("##DESCRIPCIONCLASE", &description, kDescriptionSize,
+                            ImGuiInputTextFlags_ReadOnly | ImGuiInputTextFlags_NoHorizontalScroll);
+}
+
 void DrawCreationWindow() {
+  if (!clicked.Run("frmCrearPersonaje")) return;
   picture.Draw(kWidth, kHeight);
+  const bool pictured = picture.Shown();
   CreationExtras& state = CreationWindowState();
+  CreationButtons& b = Buttons();
   if (CharacterCreationWindow().StatsStale) {  // the dice answer arrived: UpdateStats
     CharacterCreationWindow().StatsStale = false;
     UpdateCreationStats(state, CharacterCreationWindow());
   }
   hoveredHelp = nullptr;
-  ImGui::SetCursorPos(ImVec2(40, 40));
-  ImGui::BeginGroup();
-  ImGui::TextUnformatted("Nombre:");
-  HelpWhenHovered(kNameHelp);
-  AccountTextBox("", "##txtNombre", state.txtNombre, 220, false, kNameMaxChars);
-  HelpWhenHovered(kNameHelp);
-  state.txtNombre.erase(0, std::min(state.txtNombre.find_first_not_of(' '), state.txtNombre.size()));
-  ImGui::TextUnformatted("Clase:");
-  HelpWhenHovered(kClassHelp);
-  DrawList("##lstProfesion", state.classPosition, kClassCount, ClassName, SelectCreationClass);
-  ImGui::TextUnformatted("Raza:");
-  HelpWhenHovered(kRaceHelp);
-  DrawList("##lstRaza", state.racePosition, kRaceCount, RaceName, SelectCreationRace);
-  ImGui::TextUnformatted("G\xC3\xA9nero:");
-  HelpWhenHovered(kGenderHelp);
-  DrawList("##lstGenero", state.genderPosition, 2, GenderName, SelectCreationGender);
-  std::string description = ClassDescription(state.classPosition + 1);
-  ImGui::InputTextMultiline("##DESCRIPCIONCLASE", &description, ImVec2(300, 170), ImGuiInputTextFlags_ReadOnly);
-  ImGui::EndGroup();
-
-  ImGui::SetCursorPos(ImVec2(420, 40));
-  ImGui::BeginGroup();
-  DrawAttributes(state);
-  if (ImGui::Button("Dados##imgDados", ImVec2(120, 0))) RollAttributes();
+  DrawChoices(state, pictured);
+  DrawAttributes(state, pictured);
+  if (b.imgDados.Draw()) clicked.Set(RollAttributes);
   HelpWhenHovered(kDiceHelp);
-  ImGui::PushTextWrapPos(760);
+  ImGui::SetCursorPos(ImVec2(kHelpAt.x + 10, kHelpAt.y + 8));
+  ImGui::PushTextWrapPos(kHelpAt.x + kHelpSize.x - 10);
   ImGui::TextUnformatted(state.lblHelp.c_str());  // lblHelp
   ImGui::PopTextWrapPos();
-  ImGui::EndGroup();
-
-  ImGui::SetCursorPos(ImVec2(420, 540));
-  if (ImGui::Button("Crear##imgCrear", ImVec2(150, 0))) CreateCharacter();
-  ImGui::SameLine();
-  if (ImGui::Button("Volver##imgVolver", ImVec2(150, 0))) BackToAccountWindow();
+  if (b.imgCrear.Draw()) clicked.Set(CreateCharacter);
+  if (b.imgVolver.Draw()) clicked.Set(BackToAccountWindow);
+  b.owner.EndFrame();
 
   if (hoveredHelp) state.lblHelp = hoveredHelp;
   else if (ImGui::IsWindowHovered()) state.lblHelp.clear();
@@ -166,6 +203,8 @@ void RegisterCharacterCreationView() {
     if (CreationWindowState().classPosition < 0) LoadCharacterCreation();
   });
   Forms().OnUnload("frmCrearPersonaje", [] {
+    clicked.Clear();
+    buttons.reset();
     picture.Release();
     CreationWindowState() = CreationExtras{};
     CharacterCreationWindow() = CharacterCreationView{};

@@ -2,6 +2,8 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include <memory>
+
 #include "core/dialogs.h"
 #include "core/forms.h"
 #include "core/process_state.h"
@@ -18,8 +20,38 @@ namespace kal {
 namespace {
 
 constexpr float kWidth = 800, kHeight = 600;
+constexpr float kRecoveryWidth = 270, kRecoveryHeight = 250;
 
-WindowPicture picture("\\Interfaces\\Conectar.jpg");
+// The insets of Conectar.jpg and Recuperar.jpg.
+constexpr Slot kNameSlot{280, 270, 240}, kPasswordSlot{280, 322, 240};
+constexpr Slot kRecoveryName{25, 64, 220}, kRecoveryMail{25, 112, 220}, kRecoveryPin{25, 160, 220};
+
+WindowPicture picture("\\RECURSOS\\Conectar.jpg");
+WindowPicture recoveryPicture("\\RECURSOS\\Recuperar.jpg");
+
+struct ConnectButtons {
+  GraphicalButtonOwner owner, recoveryOwner;
+  clsGraphicalButton imgConectar, newAccount, Recuperar, site, donations, imgSalir, imgClose;
+  clsGraphicalButton send, close;  // the recovery box's
+};
+std::unique_ptr<ConnectButtons> buttons;  // loaded with the window's first frame
+DeferredClick clicked;
+
+ConnectButtons& Buttons() {
+  if (buttons) return *buttons;
+  buttons = std::make_unique<ConnectButtons>();
+  ConnectButtons& b = *buttons;
+  InitializeAccountButton(b.imgConectar, b.owner, {280, 402, 240, 34, "Conectar"}, "BotonConectar");
+  InitializeAccountButton(b.newAccount, b.owner, {280, 444, 240, 34, "Crear cuenta"}, "BotonCrearCuenta");
+  InitializeAccountButton(b.Recuperar, b.owner, {50, 540, 160, 30, "Recuperar"}, "BotonRecuperar");
+  InitializeAccountButton(b.site, b.owner, {230, 540, 160, 30, "P\xC3\xA1gina web"}, "BotonSitioWeb");
+  InitializeAccountButton(b.donations, b.owner, {410, 540, 160, 30, "Donaciones"}, "BotonDonaciones");
+  InitializeAccountButton(b.imgSalir, b.owner, {590, 540, 160, 30, "Salir"}, "BotonSalir");
+  InitializeAccountButton(b.imgClose, b.owner, {768, 8, 24, 24, "X"}, "BotonX");
+  InitializeAccountButton(b.send, b.recoveryOwner, {25, 200, 110, 30, "Enviar"}, "BotonEnviar");
+  InitializeAccountButton(b.close, b.recoveryOwner, {135, 200, 110, 30, "Cerrar"}, "BotonCerrar");
+  return b;
+}
 
 // Which box takes the keyboard next frame: the account box when the window shows, the
 // other box on Tab.
@@ -32,6 +64,7 @@ void TakeFocus(Focus box) {
 }
 
 void DrawStatusCaption() {
+  ImGui::SetCursorPos(ImVec2(20, 576));
   const ServerStatusView& status = ServerStatus();
   if (status.caption.empty()) {
     ImGui::TextUnformatted("OFFLINE");
@@ -42,49 +75,59 @@ void DrawStatusCaption() {
   }
 }
 
-void DrawRecoveryBox(ConnectView& view) {
-  ImGui::SetCursorPos(ImVec2(300, 360));
-  ImGui::BeginChild("PicRecuperar", ImVec2(220, 200), true);
-  AccountTextBox("Cuenta:", "##txtName", view.txtName, 200, false);
-  AccountTextBox("E-mail:", "##txtMail", view.txtMail, 200, false);
-  AccountTextBox("PIN:", "##txtPin", view.txtPin, 200, true);
-  if (ImGui::Button("Enviar")) SendRecovery();
-  ImGui::SameLine();
-  if (ImGui::Button("Cerrar")) view.recoveryShown = false;
+void DrawRecoveryBox(ConnectView& view, ConnectButtons& b) {
+  ImGui::SetCursorPos(ImVec2(265, 190));
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
+  ImGui::BeginChild("PicRecuperar", ImVec2(kRecoveryWidth, kRecoveryHeight), true, ImGuiWindowFlags_NoScrollbar);
+  recoveryPicture.Draw(kRecoveryWidth, kRecoveryHeight);
+  const bool pictured = recoveryPicture.Shown();
+  {
+    InsetFrames frames(pictured);
+    SlotTextBox(kRecoveryName, pictured, "Cuenta:", "##txtName", view.txtName);
+    SlotTextBox(kRecoveryMail, pictured, "E-mail:", "##txtMail", view.txtMail);
+    SlotTextBox(kRecoveryPin, pictured, "PIN:", "##txtPin", view.txtPin, true);
+  }
+  if (b.send.Draw()) clicked.Set(SendRecovery);
+  if (b.close.Draw()) view.recoveryShown = false;
+  b.recoveryOwner.EndFrame();
   ImGui::EndChild();
+  ImGui::PopStyleVar();
 }
 
 void DrawConnectWindow() {
+  if (!clicked.Run("frmConnect")) return;
   picture.Draw(kWidth, kHeight);
+  const bool pictured = picture.Shown();
   ConnectView& view = ConnectWindow();
+  ConnectButtons& b = Buttons();
   ImGui::PushItemFlag(ImGuiItemFlags_NoTabStop, true);  // Tab is handled here
 
-  ImGui::SetCursorPos(ImVec2(300, 180));
-  ImGui::BeginGroup();
-  TakeFocus(Focus::Account);
-  AccountTextBox("Cuenta:", "##txtNombre", view.txtNombre, 200);
-  if (ImGui::IsItemActive() && KeyPressed(ImGuiKey_Tab)) pendingFocus = Focus::Password;
-  TakeFocus(Focus::Password);
-  const bool entered = AccountTextBox("Contrase\xC3\xB1" "a:", "##txtPasswd", view.txtPasswd, 200, true);
-  if (ImGui::IsItemActive() && KeyPressed(ImGuiKey_Tab)) pendingFocus = Focus::Account;
+  bool entered = false;
+  {
+    InsetFrames frames(pictured);
+    TakeFocus(Focus::Account);
+    SlotTextBox(kNameSlot, pictured, "Nombre de la cuenta", "##txtNombre", view.txtNombre);
+    if (ImGui::IsItemActive() && KeyPressed(ImGuiKey_Tab)) pendingFocus = Focus::Password;
+    TakeFocus(Focus::Password);
+    entered = SlotTextBox(kPasswordSlot, pictured, "Contrase\xC3\xB1" "a", "##txtPasswd", view.txtPasswd, true);
+    if (ImGui::IsItemActive() && KeyPressed(ImGuiKey_Tab)) pendingFocus = Focus::Account;
+  }
+  ImGui::SetCursorPos(ImVec2(280, 350));
   ImGui::Checkbox("Recordar Password##checkrecu", &view.checkrecu);
+  ImGui::SetCursorPos(ImVec2(306, 374));
   ImGui::TextUnformatted("Guardar datos de la cuenta");  // lblSaveData
   if (ImGui::IsItemClicked()) view.checkrecu = !view.checkrecu;
-  if (ImGui::Button("Conectar##imgConectar", ImVec2(200, 0)) || entered) ConnectLogin();
-  if (ImGui::Button("Crear cuenta", ImVec2(200, 0))) OpenNewAccountWindow();
-  if (ImGui::Button("Recuperar##Recuperar", ImVec2(200, 0))) view.recoveryShown = true;
-  if (ImGui::Button("P\xC3\xA1gina web", ImVec2(98, 0))) OpenWebAddress("SITIO", kDefaultSiteAddress);
-  ImGui::SameLine();
-  if (ImGui::Button("Donaciones", ImVec2(98, 0))) OpenWebAddress("DONACIONES", kDefaultDonationsAddress);
-  ImGui::TextUnformatted("Salir");  // imgSalir
-  if (ImGui::IsItemClicked()) AskToLeave();
-  ImGui::EndGroup();
 
-  ImGui::SetCursorPos(ImVec2(770, 8));
-  if (ImGui::Button("X##imgClose")) ShutdownClient();
-  ImGui::SetCursorPos(ImVec2(20, 570));
+  if (b.imgConectar.Draw() || entered) clicked.Set(ConnectLogin);
+  if (b.newAccount.Draw()) clicked.Set(OpenNewAccountWindow);
+  if (b.Recuperar.Draw()) view.recoveryShown = true;
+  if (b.site.Draw()) clicked.Set([] { OpenWebAddress("SITIO", kDefaultSiteAddress); });
+  if (b.donations.Draw()) clicked.Set([] { OpenWebAddress("DONACIONES", kDefaultDonationsAddress); });
+  if (b.imgSalir.Draw()) clicked.Set(AskToLeave);
+  if (b.imgClose.Draw()) clicked.Set(ShutdownClient);
   DrawStatusCaption();  // OnOff
-  if (view.recoveryShown) DrawRecoveryBox(view);
+  if (view.recoveryShown) DrawRecoveryBox(view, b);
+  b.owner.EndFrame();
   ImGui::PopItemFlag();
 
   if (Dialogs().Empty() && Forms().ActiveModal().empty() && KeyPressed(ImGuiKey_Escape))
@@ -100,7 +143,10 @@ void RegisterConnectView() {
     ActivateConnectWindow();
   });
   Forms().OnUnload("frmConnect", [] {
+    clicked.Clear();
+    buttons.reset();
     picture.Release();
+    recoveryPicture.Release();
     ConnectWindow() = ConnectView{};
   });
 }

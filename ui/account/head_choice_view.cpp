@@ -8,17 +8,41 @@
 #include "core/views/account_windows.h"
 #include "ui/account/account_actions.h"
 #include "ui/account/account_view_parts.h"
+#include "ui/account/account_widgets.h"
 #include "ui/account/window_picture.h"
 #include "ui/form_views.h"
 
 namespace kal {
 namespace {
 
+constexpr float kWidth = 260, kHeight = 250;
+// The inset of CambioCara.jpg that frames PicHead.
+const ImVec2 kHeadAt{82, 50};
 constexpr float kHeadSize = 96;
+
+WindowPicture background("\\RECURSOS\\CambioCara.jpg");
 
 // PicHead: "\HEAD\" + head number + ".jpg" under the resource folder, reloaded on each move.
 int shownHead = 0;
 std::unique_ptr<WindowPicture> headPicture;
+
+struct HeadButtons {
+  GraphicalButtonOwner owner;
+  clsGraphicalButton left, right, accept, close;  // DirPJ(0), DirPJ(1)
+};
+std::unique_ptr<HeadButtons> buttons;
+DeferredClick clicked;
+
+HeadButtons& Buttons() {
+  if (buttons) return *buttons;
+  buttons = std::make_unique<HeadButtons>();
+  HeadButtons& b = *buttons;
+  InitializeAccountButton(b.left, b.owner, {36, 83, 30, 30, "<"}, "BotonIzquierda");
+  InitializeAccountButton(b.right, b.owner, {194, 83, 30, 30, ">"}, "BotonDerecha");
+  InitializeAccountButton(b.accept, b.owner, {20, 200, 110, 30, "Aceptar"}, "BotonAceptar");
+  InitializeAccountButton(b.close, b.owner, {130, 200, 110, 30, "Cerrar"}, "BotonCerrar");
+  return b;
+}
 
 void ShowHeadPicture(int head) {
   if (head == shownHead && headPicture) return;
@@ -28,26 +52,31 @@ void ShowHeadPicture(int head) {
 }
 
 void DrawHeadChoice() {
+  if (!clicked.Run("FrmNewCara")) return;
+  background.Draw(kWidth, kHeight);
+  PlainLabel(background.Shown(), 20, 14, "Cambio de cara");
   HeadChoiceView& view = HeadChoiceWindow();
-  ImGui::TextUnformatted("Cambio de cara");
+  HeadButtons& b = Buttons();
   const int head = ChosenHead(view);
   ShowHeadPicture(head);
-  const ImVec2 corner = ImGui::GetCursorPos();
-  ImGui::BeginChild("PicHead", ImVec2(kHeadSize, kHeadSize), true);
+  ImGui::SetCursorPos(kHeadAt);
+  ImGui::BeginChild("PicHead", ImVec2(kHeadSize, kHeadSize), !background.Shown());
   headPicture->Draw(kHeadSize, kHeadSize);
   ImGui::EndChild();
-  ImGui::SetCursorPos(ImVec2(corner.x, corner.y + kHeadSize + 4));
-  if (ImGui::ArrowButton("##DirPJ0", ImGuiDir_Left)) MoveHeadChoice(view, -1);
-  ImGui::SameLine();
-  ImGui::Text("%d", head);
-  ImGui::SameLine();
-  if (ImGui::ArrowButton("##DirPJ1", ImGuiDir_Right)) MoveHeadChoice(view, +1);
-  if (ImGui::Button("Aceptar")) AcceptHeadChoice();
-  ImGui::SameLine();
-  if (ImGui::Button("Cerrar")) Forms().Unload("FrmNewCara");
+  const std::string number = std::to_string(head);
+  ImGui::SetCursorPos(ImVec2((kWidth - ImGui::CalcTextSize(number.c_str()).x) / 2, kHeadAt.y + kHeadSize + 12));
+  ImGui::TextUnformatted(number.c_str());
+  if (b.left.Draw()) MoveHeadChoice(view, -1);
+  if (b.right.Draw()) MoveHeadChoice(view, +1);
+  if (b.accept.Draw()) clicked.Set(AcceptHeadChoice);
+  if (b.close.Draw()) clicked.Set([] { Forms().Unload("FrmNewCara"); });
+  b.owner.EndFrame();
 }
 
-void ReleaseHeadPicture() {
+void ReleasePictures() {
+  clicked.Clear();
+  buttons.reset();
+  background.Release();
   if (headPicture) headPicture->Release();
   headPicture.reset();
   shownHead = 0;
@@ -56,9 +85,9 @@ void ReleaseHeadPicture() {
 }  // namespace
 
 void RegisterHeadChoiceView() {
-  RegisterFormView("FrmNewCara", DrawHeadChoice);
+  RegisterFormView("FrmNewCara", DrawHeadChoice, {static_cast<int>(kWidth), static_cast<int>(kHeight), false});
   Forms().OnUnload("FrmNewCara", [] {
-    ReleaseHeadPicture();
+    ReleasePictures();
     HeadChoiceWindow() = HeadChoiceView{};
   });
 }

@@ -1,6 +1,8 @@
 // FrmNuevaCuenta, "Creando una nueva cuenta...".
 #include <imgui.h>
 
+#include <memory>
+
 #include "core/forms.h"
 #include "core/views/account_windows.h"
 #include "ui/account/account_actions.h"
@@ -14,28 +16,51 @@ namespace {
 
 constexpr float kWidth = 800, kHeight = 600;
 
-WindowPicture picture("\\Interfaces\\NuevaCuenta.jpg");
+// The insets of NuevaCuenta.jpg, top to bottom.
+constexpr Slot kNameSlot{280, 200, 240}, kPasswordSlot{280, 252, 240}, kRepeatSlot{280, 304, 240},
+    kEmailSlot{280, 356, 240}, kPinSlot{280, 408, 240};
+
+WindowPicture picture("\\RECURSOS\\NuevaCuenta.jpg");
 bool focusName = true;
+DeferredClick clicked;
+
+struct NewAccountButtons {
+  GraphicalButtonOwner owner;
+  clsGraphicalButton create, back;
+};
+std::unique_ptr<NewAccountButtons> buttons;
+
+NewAccountButtons& Buttons() {
+  if (buttons) return *buttons;
+  buttons = std::make_unique<NewAccountButtons>();
+  InitializeAccountButton(buttons->create, buttons->owner, {280, 452, 115, 32, "Crear"}, "BotonCrear");
+  InitializeAccountButton(buttons->back, buttons->owner, {405, 452, 115, 32, "Volver"}, "BotonVolver");
+  return *buttons;
+}
 
 void DrawNewAccountWindow() {
+  if (!clicked.Run("FrmNuevaCuenta")) return;
   picture.Draw(kWidth, kHeight);
+  const bool pictured = picture.Shown();
   NewAccountView& view = NewAccountWindow();
-  ImGui::SetCursorPos(ImVec2(280, 120));
-  ImGui::BeginGroup();
-  ImGui::TextUnformatted("Creando una nueva cuenta...");
-  if (focusName) {
-    ImGui::SetKeyboardFocusHere();
-    focusName = false;
+  NewAccountButtons& b = Buttons();
+  PlainLabel(pictured, 280, 150, "Creando una nueva cuenta...");
+  {
+    InsetFrames frames(pictured);
+    if (focusName) {
+      ImGui::SetCursorPos(ImVec2(kNameSlot.left, kNameSlot.top));
+      ImGui::SetKeyboardFocusHere();
+      focusName = false;
+    }
+    SlotTextBox(kNameSlot, pictured, "Nombre de la cuenta", "##txtName", view.txtName);
+    SlotTextBox(kPasswordSlot, pictured, "Contrase\xC3\xB1" "a", "##txtPasswd0", view.txtPasswd[0], true);
+    SlotTextBox(kRepeatSlot, pictured, "Repetir contrase\xC3\xB1" "a", "##txtPasswd1", view.txtPasswd[1], true);
+    SlotTextBox(kEmailSlot, pictured, "E-mail", "##txtEmail", view.txtEmail);
+    SlotTextBox(kPinSlot, pictured, "PIN", "##txtPin", view.txtPin, true);
   }
-  AccountTextBox("Nombre de la cuenta:", "##txtName", view.txtName, 240);
-  AccountTextBox("Contrase\xC3\xB1" "a:", "##txtPasswd0", view.txtPasswd[0], 240, true);
-  AccountTextBox("Repetir contrase\xC3\xB1" "a:", "##txtPasswd1", view.txtPasswd[1], 240, true);
-  AccountTextBox("E-mail:", "##txtEmail", view.txtEmail, 240);
-  AccountTextBox("PIN:", "##txtPin", view.txtPin, 240, true);
-  if (ImGui::Button("Crear", ImVec2(117, 0))) CreateAccount();
-  ImGui::SameLine();
-  if (ImGui::Button("Volver", ImVec2(117, 0))) BackToConnect();
-  ImGui::EndGroup();
+  if (b.create.Draw()) clicked.Set(CreateAccount);
+  if (b.back.Draw()) clicked.Set(BackToConnect);
+  b.owner.EndFrame();
 }
 
 }  // namespace
@@ -44,6 +69,8 @@ void RegisterNewAccountView() {
   RegisterFormView("FrmNuevaCuenta", DrawNewAccountWindow, {static_cast<int>(kWidth), static_cast<int>(kHeight), false});
   Forms().OnShow("FrmNuevaCuenta", [] { focusName = true; });
   Forms().OnUnload("FrmNuevaCuenta", [] {
+    clicked.Clear();
+    buttons.reset();
     picture.Release();
     NewAccountWindow() = NewAccountView{};
   });

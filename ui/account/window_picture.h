@@ -13,6 +13,8 @@ class WindowPicture {
   // Draws the picture at the current window's corner, scaled to the given size.
   void Draw(float width, float height);
   void Release();
+  // Whether the last Draw found the picture: the window then leaves its labels and insets to it.
+  bool Shown() const { return texture_.texture != nullptr; }
 
  private:
   std::string gamePath_;
