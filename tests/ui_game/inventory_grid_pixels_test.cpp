@@ -4,6 +4,7 @@
 
 #include "core/graphical_inventory.h"
 #include "core/session_state.h"
+#include "core/views/main_window_view.h"
 #include "engine/grh.h"
 #include "ui/game/main_window.h"
 #include "ui/game/main_window_mouse.h"
@@ -58,7 +59,8 @@ TEST_F(InventoryGridPixelsTest, AmountEquippedMarkAndSelectionFrame) {
   Session().Inventory.SetItem(3, item);
   Forms().Show("frmMain");
 
-  const SDL_Rect slot2{632, 166, 32, 32}, slot3{664, 166, 32, 32};
+  const int left = main_layout::kInventory.x, top = main_layout::kInventory.y;
+  const SDL_Rect slot2{left + 32, top, 32, 32}, slot3{left + 64, top, 32, 32};
   for (int selected : {2, 3}) {
     MainInventory().MouseUp(PointerButton::Left, (selected - 1) * 32 + 5, 5, true);
     Frames(2);
@@ -66,10 +68,10 @@ TEST_F(InventoryGridPixelsTest, AmountEquippedMarkAndSelectionFrame) {
     EXPECT_GT(Count(on, 0x8E6B23), 60) << "frame around slot " << selected;
     EXPECT_EQ(Count(off, 0x8E6B23), 0) << "no frame on the other slot";
   }
-  EXPECT_GT(CountNear({652, 186, 12, 12}, 0xFFFF00), 0) << "the equipped mark";
-  EXPECT_EQ(CountNear({684, 186, 12, 12}, 0xFFFF00), 0) << "no mark on an unequipped slot";
-  EXPECT_GT(CountNear({632, 166, 32, 14}, 0xFFFFFF), 10) << "the amount";
-  EXPECT_EQ(CountNear({696, 166, 32, 32}, 0xFFFFFF), 0) << "an empty slot draws nothing";
+  EXPECT_GT(CountNear({left + 52, top + 20, 12, 12}, 0xFFFF00), 0) << "the equipped mark";
+  EXPECT_EQ(CountNear({left + 84, top + 20, 12, 12}, 0xFFFF00), 0) << "no mark on an unequipped slot";
+  EXPECT_GT(CountNear({left + 32, top, 32, 14}, 0xFFFFFF), 10) << "the amount";
+  EXPECT_EQ(CountNear({left + 96, top, 32, 32}, 0xFFFFFF), 0) << "an empty slot draws nothing";
   GrhData().Clear();
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/game_tables_fixed.h"
+#include "core/views/main_window_view.h"
 #include "tools/data/art_palette.h"
 #include "tools/data/text_painter.h"
 
@@ -235,32 +236,57 @@ void WriteWindowPictures(const DemoArt& art, const OutputFolder& out) {
     Write(out, "CrearPersonaje.jpg", img);
   }
   {
-    // The game window: the console on top, the world view below it, the side panel right.
+    // The game window, painted to the client's plan of it: the console, the talk box and
+    // the world view on the left, the side panel on the right. Captions are the window's.
+    namespace L = main_layout;
+    auto plate = [&](Image& img, const WindowSlot& s) { img.Paste(Button(text, s.w, s.h, "", ButtonState::Normal), s.x, s.y); };
+    auto sunken = [&](Image& img, const WindowSlot& s) { Inset(img, s.x - 2, s.y - 2, s.w + 4, s.h + 4); };
     Image img = Window(text, 800, 600, "");
-    Inset(img, 10, 10, 546, 130);
-    Inset(img, 9, 147, 546, 418);
-    img.Fill(10, 148, 544, 416, {12, 10, 12});
-    Wood(img, 565, 10, 225, 580);
-    Frame(img, 565, 10, 225, 580);
-    Label(text, img, "Nivel", 580, 40);
-    for (int i = 0; i < 4; ++i) Inset(img, 580, 470 + i * 26, 195, 16);
-    Label(text, img, "Vida", 580, 466);
+    sunken(img, L::kConsole);
+    sunken(img, L::kTalkBox);
+    sunken(img, L::kMapView);
+    img.Fill(L::kMapView.x, L::kMapView.y, L::kMapView.w, L::kMapView.h, {12, 10, 12});
+    const int panelLeft = L::kMapView.x + L::kMapView.w + 10;
+    Frame(img, panelLeft, 4, 796 - panelLeft, 592);
+    sunken(img, L::kName);
+    for (int row = 0; row < 3; ++row)
+      sunken(img, {L::kBarsLeft, L::kFirstBarTop + row * L::kBarStep, kFullBarWidth, L::kBarHeight});
+    for (const WindowSlot& tab : {L::kInventoryTab, L::kSpellsTab, L::kClanChat, L::kPartyChat, L::kMinimise}) plate(img, tab);
+    sunken(img, L::kPanel);
+    for (int row = 0; row < L::kShortcutRows; ++row)
+      for (int column = 0; column < 3; ++column)
+        plate(img, {L::kShortcutsLeft + column * L::kShortcutWidth, L::kShortcutsTop + row * L::kShortcutStep,
+                    L::kShortcutWidth - 4, L::kShortcutHeight});
+    sunken(img, L::kMapName);
     Write(out, "Principal.jpg", img);
   }
-  for (const auto& [name, title] : {std::pair{"Centroinventario.JPG", "Inventario"}, {"Centrohechizos.JPG", "Hechizos"}}) {
-    Image img(210, 300);
-    Wood(img, 0, 0, 210, 300);
-    Bevel(img, 0, 0, 210, 300, kFrameGold, kFrameGoldDark, 2);
-    text.DrawCentered(img, title, 105, 24, 15, true, kTitle);
-    if (std::string(name) == "Centroinventario.JPG") {
-      for (int i = 0; i < 30; ++i) Inset(img, 10 + (i % 5) * 38, 40 + (i / 5) * 38, 36, 36);
+  // The panel faces fill the panel's slot; their controls sit where the window puts them.
+  for (const std::string name : {"Centroinventario.JPG", "Centrohechizos.JPG"}) {
+    namespace L = main_layout;
+    auto local = [](const WindowSlot& s) { return WindowSlot{s.x - L::kPanel.x, s.y - L::kPanel.y, s.w, s.h}; };
+    Image img(L::kPanel.w, L::kPanel.h);
+    Wood(img, 0, 0, img.W(), img.H());
+    Bevel(img, 0, 0, img.W(), img.H(), kFrameGold, kFrameGoldDark, 2);
+    auto sunken = [&](const WindowSlot& s) { Inset(img, s.x - 1, s.y - 1, s.w + 2, s.h + 2); };
+    auto plate = [&](const WindowSlot& s) { img.Paste(Button(text, s.w, s.h, "", ButtonState::Normal), s.x, s.y); };
+    if (name == "Centroinventario.JPG") {
+      const WindowSlot grid = local(L::kInventory);
+      for (int i = 0; i < 30; ++i) Inset(img, grid.x + (i % 5) * 32, grid.y + (i / 5) * 32, 32, 32);
+      for (const WindowSlot& s : {L::kSafe, L::kDragSafe, L::kOnline}) plate(local(s));
     } else {
-      Inset(img, 10, 40, 190, 200);
+      sunken(local(L::kSpellList));
+      for (const WindowSlot& s : {L::kSpellUp, L::kSpellDown, L::kCast, L::kSpellInfo}) plate(local(s));
     }
     Write(out, name, img);
   }
-  Write(out, "CMSG.jpg", Button(text, 60, 20, "Clan", ButtonState::Pressed));
-  Write(out, "Pmsg.jpg", Button(text, 60, 20, "Party", ButtonState::Pressed));
+  // The chat buttons while their modes are on: lit plates under the window's captions.
+  for (const char* name : {"CMSG.jpg", "Pmsg.jpg"}) {
+    Image lit(main_layout::kClanChat.w, main_layout::kClanChat.h);
+    lit.Paste(Button(text, lit.W(), lit.H(), "", ButtonState::Pressed), 0, 0);
+    for (int y = 2; y < lit.H() - 2; ++y)
+      for (int x = 2; x < lit.W() - 2; ++x) lit.Set(x, y, Mix(lit.Get(x, y), {60, 200, 200}, 0.45f));
+    Write(out, name, lit);
+  }
   // The names of the skill buttons carry the state in the middle.
   for (const char* sign : {"Mas", "Menos"}) {
     const std::string caption = std::string(sign) == "Mas" ? "+" : "-";

@@ -14,12 +14,14 @@
 #include "core/random_range.h"
 #include "core/session_state.h"
 #include "core/settings_files.h"
+#include "core/views/event_windows.h"
 #include "core/views/main_window_view.h"
 #include "engine/characters.h"
 #include "engine/movement.h"
 #include "engine/tile_engine.h"
 #include "engine/guild_dialogs.h"
 #include "protocol/item_writers.h"
+#include "ui/game/main_window_mouse.h"
 #include "protocol/party_duel_writers.h"
 #include "protocol/movement_writers.h"
 #include "protocol/player_command_writers.h"
@@ -59,9 +61,11 @@ bool TalkingBlocksWalk() {
 }
 
 void CloseBox() {
-  MainInput().OpenBox = TalkBox::None;
-  MainInput().BoxText.clear();
-  MainInput().FocusBox = false;
+  MainWindowInput& in = MainInput();
+  in.OpenBox = TalkBox::None;
+  in.BoxText.clear();
+  in.FocusBox = false;
+  in.Focus = MainMouse().SpellsFaceShown ? MainFocus::SpellList : MainFocus::Inventory;
 }
 
 void OpenStaffBox(TalkBox box, const char* prompt) {
@@ -70,6 +74,7 @@ void OpenStaffBox(TalkBox box, const char* prompt) {
   MainInput().OpenBox = box;
   MainInput().BoxText.clear();
   MainInput().FocusBox = true;
+  MainInput().Focus = MainFocus::Box;
 }
 
 // Decodes one code point of well-formed UTF-8 (the toolkit only hands over such text).
@@ -266,7 +271,7 @@ void SecondBoundAction(int k) {
   } else if (k == Bound(kKeyAttack)) {
     AttackKey();
   } else if (k == Bound(kKeyTalk)) {
-    if (s.Trading || in.SkillsWindowOpen || Forms().IsVisible("frmComerciarUsu") ||
+    if (s.Trading || EventWindows().Canje.ExchangeOpen || in.SkillsWindowOpen ||
         Forms().IsVisible("frmMSG") || Forms().IsVisible("frmCantidad"))
       return;
     OpenTalkBox();
@@ -322,6 +327,7 @@ void OpenTalkBox() {
   MainWindowInput& in = MainInput();
   in.OpenBox = TalkBox::Talk;
   in.FocusBox = true;
+  in.Focus = MainFocus::Box;
 }
 
 void OnTalkBoxChanged(std::string_view text) {
@@ -373,7 +379,7 @@ bool InventoryVisible() {
 void UseSelectedItem(int kind) {
   if (!ActionTimers().Check(kSlotRanged, false) || !mIntervalos().UseAllowed()) return;
   const SessionState& s = Session();
-  if (s.Trading || !ValidSelection()) return;
+  if (s.Trading || EventWindows().Canje.ExchangeOpen || !ValidSelection()) return;
   const int slot = MainInventory().SelectedItem();
   if (s.UserDead && s.Inventory.Item(slot).ObjType != 31) {
     RefuseWhenDead();
@@ -384,7 +390,7 @@ void UseSelectedItem(int kind) {
 }
 
 void EquipSelectedItem() {
-  if (RefuseWhenDead() || Session().Trading || !ValidSelection()) return;
+  if (RefuseWhenDead() || Session().Trading || EventWindows().Canje.ExchangeOpen || !ValidSelection()) return;
   WriteEquipItem(static_cast<uint8_t>(MainInventory().SelectedItem()));
 }
 

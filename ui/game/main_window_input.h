@@ -13,12 +13,16 @@ inline constexpr uint32_t kMovementPollMs = 53;
 
 enum class TalkBox { None, Talk, Global, Staff };
 
+// The control of the game window that has the keyboard; the view obeys it.
+enum class MainFocus { Window, Box, Console, Inventory, SpellList };
+
 struct MainWindowInput {
   std::string TalkText;   // filtered content of SendTxt, sent on release of the talk key
   std::string GmBoxText;  // content of SendRmstxt or SendGms
   std::string BoxText;    // what the visible box holds
   TalkBox OpenBox = TalkBox::None;
   bool FocusBox = false;  // the view gives the open box the keyboard next frame
+  MainFocus Focus = MainFocus::Window;
   bool ClanTalkMode = false;
   bool ClanTalkSingleLine = false;
   bool PartyTalkMode = false;

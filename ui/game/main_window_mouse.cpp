@@ -1,9 +1,11 @@
 #include "ui/game/main_window_mouse.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <utility>
 
+#include "audio/audio.h"
 #include "core/action_timer.h"
 #include "core/console.h"
 #include "core/console_fonts.h"
@@ -13,6 +15,7 @@
 #include "core/process_state.h"
 #include "core/session_state.h"
 #include "core/settings_files.h"
+#include "core/views/event_windows.h"
 #include "core/views/main_window_view.h"
 #include "engine/map.h"
 #include "engine/tile_engine.h"
@@ -26,6 +29,14 @@ namespace kal {
 namespace {
 
 constexpr int kDropColour[3] = {65, 190, 156};
+
+void Click() { Audio().PlayWave("click.Wav"); }
+
+void EndDrag() {
+  MainInventory().uMoveItem = false;
+  MainInventory().sMoveItem = false;
+  MainMouse().DragPointerGrh = 0;
+}
 
 void Hint(std::string_view text) { AddToConsole(MainConsole(), text, 0, 200, 200, false, false, true); }
 
@@ -151,7 +162,31 @@ void DropItemAtTile(int x, int y, bool shiftHeld) {
   inv.sMoveItem = false;
 }
 
+void InventoryPressed(bool right) {
+  MainMouse().InventoryPressed = true;
+  const SessionState& s = Session();
+  if (!right || s.Trading || EventWindows().Canje.ExchangeOpen) return;
+  clsGrapchicalInventory& inv = MainInventory();
+  const int slot = inv.SelectedItem();
+  if (slot < 1 || slot > kInventorySlots) return;
+  const int grh = Session().Inventory.Item(slot).GrhIndex;
+  if (grh == 0) return;
+  MainMouse().DragPointerGrh = grh;
+  inv.uMoveItem = true;
+}
+
+void InventoryReleased(bool right) {
+  MainWindowMouse& m = MainMouse();
+  if (!m.InventoryPressed) return;
+  m.InventoryPressed = false;
+  Click();
+  MainInventory().uMoveItem = false;
+  m.DragPointerGrh = 0;
+  m.InventoryPressedRight = right;
+}
+
 void InventoryDoubleClick() {
+  Click();
   if (!mIntervalos().DoubleClickAllowed()) return;
   if (Forms().IsVisible("frmHerrero") || Forms().IsVisible("frmCarp")) return;
   if (!ActionTimers().Check(kSlotUseClick, true)) return;
@@ -166,12 +201,27 @@ void InventoryDragDone(int originalSlot, int newSlot) {
   MainInventory().sMoveItem = false;
 }
 
+void WindowBackgroundMoved(int pixelX, int pixelY) {
+  MainMouse().MouseX = std::clamp(pixelX, 0, main_layout::kMapView.w);
+  MainMouse().MouseY = std::clamp(pixelY, 0, main_layout::kMapView.h);
+  EndDrag();
+}
+
+void PanelBackgroundHovered() { EndDrag(); }
+
+void DropGoldClicked() {
+  MainInventory().SelectGold();
+  if (Session().GoldCarried > 0 && !Session().Trading) Forms().Show("frmCantidad", true, "frmMain");
+}
+
 void ShowInventoryFace(int cursorX, int cursorY) {
+  Click();
   WritePanelSwitch(2, 255, cursorX, cursorY);
   MainMouse().SpellsFaceShown = false;
 }
 
 void ShowSpellsFace(int cursorX, int cursorY) {
+  Click();
   const int slot = MainInventory().SelectedItem();
   WritePanelSwitch(1, static_cast<uint8_t>(slot >= 1 && slot <= kInventorySlots ? slot : 255), cursorX, cursorY);
   MainMouse().SpellsFaceShown = true;
@@ -224,6 +274,7 @@ void MoveSelectedSpell(bool up) {
 }
 
 void ClanChatButton(const std::string& ownCharacterName) {
+  Click();
   MainWindowInput& in = MainInput();
   if (ownCharacterName.find('<') == std::string::npos) {
     Hint("\xC2\xA1No perteneces a ning\xC3\xBAn clan!");
@@ -241,6 +292,7 @@ void ClanChatButton(const std::string& ownCharacterName) {
 }
 
 void PartyChatButton() {
+  Click();
   MainWindowInput& in = MainInput();
   in.PartyTalkMode = !in.PartyTalkMode;
   MainMouse().PartyButtonLit = in.PartyTalkMode;

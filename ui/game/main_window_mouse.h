@@ -19,7 +19,9 @@ struct MainWindowMouse {
   int SelectedSpell = -1;        // list position in hlst, -1 for none
   bool ClanButtonLit = false, PartyButtonLit = false;
   std::string SafeCaption, DragSafeCaption;  // IconoSeg, IconosegD
-  bool InventoryPressedRight = false;
+  bool InventoryPressed = false;       // a press on picInv happened
+  bool InventoryPressedRight = false;  // the button of the last release on picInv
+  int DragPointerGrh = 0;              // the graphic shown as the drag pointer, 0 for none
 };
 
 MainWindowMouse& MainMouse();
@@ -33,8 +35,16 @@ void MapDoubleClick();
 // Drops the dragged inventory item; refusals are printed and never index the map.
 void DropItemAtTile(int x, int y, bool shiftHeld);
 
+// Window side of presses and releases on picInv; a right press may start the drag pointer.
+void InventoryPressed(bool right);
+void InventoryReleased(bool right);
 void InventoryDoubleClick();
 void InventoryDragDone(int originalSlot, int newSlot);
+
+// Pointer moves over the window's background, the panel background and the tabs end
+// any drag; over the background the pointer is also kept clamped to the map view.
+void WindowBackgroundMoved(int pixelX, int pixelY);
+void PanelBackgroundHovered();
 
 void ShowInventoryFace(int cursorX, int cursorY);
 void ShowSpellsFace(int cursorX, int cursorY);
@@ -45,6 +55,9 @@ void MoveSelectedSpell(bool up);
 
 void ClanChatButton(const std::string& ownCharacterName);
 void PartyChatButton();
+
+// DropGold, lblDropGold: the gold pseudo-slot, and the amount window when there is gold.
+void DropGoldClicked();
 
 void ControlSM(int index, bool show);
 uint32_t StrengthLabelColor(int strength);

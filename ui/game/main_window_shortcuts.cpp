@@ -19,6 +19,7 @@
 #include "protocol/typed_line_parser.h"
 #include "ui/form_views.h"
 #include "ui/game/main_window_mouse.h"
+#include "ui/game/main_window_panel.h"
 #include "ui/ui_frame.h"
 #include "platform/sdl/game_window.h"
 
@@ -28,14 +29,20 @@ namespace {
 void Click() { Audio().PlayWave("click.Wav"); }
 void Hint(const char* text) { AddToConsole(MainConsole(), text, 0, 200, 200, false, false, true); }
 
-// A caption at (x, y); true on a click.
-bool Caption(float x, float y, const char* text, bool* doubleClicked = nullptr, bool* hovered = nullptr) {
+namespace L = main_layout;
+
+// A caption on the slot of the shortcut grid at (column, row); true on a click.
+bool Caption(int column, int row, const char* text, bool* doubleClicked = nullptr) {
+  const float x = static_cast<float>(L::kShortcutsLeft + column * L::kShortcutWidth);
+  const float y = static_cast<float>(L::kShortcutsTop + row * L::kShortcutStep);
   ImGui::SetCursorPos(ImVec2(x, y));
   const char* end = std::strstr(text, "##");  // what follows "##" names the control
-  ImGui::TextUnformatted(text, end);
-  if (hovered) *hovered = ImGui::IsItemHovered();
+  const std::string caption(text, end ? static_cast<size_t>(end - text) : std::strlen(text));
+  const bool clicked = ImGui::InvisibleButton(text, ImVec2(L::kShortcutWidth - 4, L::kShortcutHeight));
   if (doubleClicked) *doubleClicked = ImGui::IsItemHovered() && ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left);
-  return ImGui::IsItemClicked();
+  const ImU32 colour = ImGui::IsItemHovered() ? IM_COL32(255, 240, 170, 255) : IM_COL32(240, 226, 190, 255);
+  DrawWindowText(x + 4, y + 1, caption, colour);
+  return clicked;
 }
 
 void Minimise() {
@@ -45,8 +52,8 @@ void Minimise() {
 void DrawHoverLabels() {
   MainWindowView& v = MainView();
   // lblmapaname gives way to Coord while the pointer is over it.
-  ImGui::SetCursorPos(ImVec2(584, 560));
-  ImGui::InvisibleButton("lblmapaname", ImVec2(200, 16));
+  ImGui::SetCursorPos(ImVec2(L::kMapName.x, L::kMapName.y));
+  ImGui::InvisibleButton("lblmapaname", ImVec2(L::kMapName.w, L::kMapName.h));
   const bool overMap = ImGui::IsItemHovered();
   const bool mapDouble = overMap && ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left);
   if (overMap && ImGui::IsItemClicked()) {
@@ -54,17 +61,14 @@ void DrawHoverLabels() {
     Hint("Presiona doble click para abrir el mapa del mundo.");
   }
   if (mapDouble) Forms().Show("frmMapa", false, "frmMain");
-  ImGui::SetCursorPos(ImVec2(584, 560));
-  ImGui::TextUnformatted(overMap ? v.Coord.c_str() : v.MapName.c_str());
+  DrawWindowText(L::kMapName.x, L::kMapName.y, overMap ? v.Coord : v.MapName);
 
   // lvllbl gives way to the experience percentage.
-  ImGui::SetCursorPos(ImVec2(584, 16));
-  ImGui::InvisibleButton("lvllbl", ImVec2(120, 16));
+  ImGui::SetCursorPos(ImVec2(L::kLevel.x, L::kLevel.y));
+  ImGui::InvisibleButton("lvllbl", ImVec2(L::kLevel.w, L::kLevel.h));
   const bool overLevel = ImGui::IsItemHovered();
   if (ImGui::IsItemClicked()) ShowExperienceText();
-  ImGui::SetCursorPos(ImVec2(584, 16));
-  const std::string level = overLevel ? v.ExpPercent + "%" : "Nivel " + v.Level;
-  ImGui::TextUnformatted(level.c_str());
+  DrawWindowText(L::kLevel.x, L::kLevel.y, overLevel ? v.ExpPercent + "%" : "Nivel " + v.Level);
 }
 
 void DrawWorldMap() {
@@ -82,44 +86,46 @@ void DrawWorldMap() {
 void DrawMainShortcuts() {
   DrawHoverLabels();
   bool twice = false;
-  if (Caption(584, 440, "Online##Label6")) ProcessTypedLine("/ONLINE");
-  if (Caption(650, 440, "Party")) WritePartyAction(1);  // ImagePARTY
-  if (Caption(584, 456, "Quests", &twice)) {
+  if (Caption(0, 0, "Quests##ImageQUest", &twice)) {
     Click();
     Hint("Presiona doble click para ver la informaci\xC3\xB3n de tus quests.");
   }
   if (twice) WriteQuestInfo();
-  if (Caption(650, 456, "Ranking", &twice)) {
+  if (Caption(1, 0, "Ranking##ImageRanking", &twice)) {
     Click();
     Hint("Presiona doble click para abrir el Ranking de Personajes.");
   }
   if (twice) Forms().Show("frmRanking", false, "frmMain");
-  if (Caption(584, 472, "Opciones")) {
+  if (Caption(2, 0, "Opciones##imgOpciones")) {
     Click();
     Forms().Show("frmOpciones", false, "frmMain");
   }
-  if (Caption(650, 472, "Clanes")) {
+  if (Caption(0, 1, "Clanes##imgClanes")) {
     Click();
     Forms().Unload("frmGuildLeader");
     WriteClanWindowRequest();
   }
-  if (Caption(716, 472, "Estad\xC3\xADsticas")) Forms().Show("frmEstadisticas", false, "frmMain");
-  if (Caption(584, 488, "Drag")) WriteDragSafeToggle();  // IconosegD
-  if (Caption(650, 488, "Eventos##Label3")) {
+  if (Caption(1, 1, "Estad\xC3\xADsticas##imgEstadisticas")) {
+    Click();
+    Forms().Show("frmSkills3", false, "frmMain");
+  }
+  if (Caption(2, 1, "Skills##imgAsignarSkill")) Forms().Show("frmSkills3", false, "frmMain");
+  if (Caption(0, 2, "Grupo##ImagePARTY")) WritePartyAction(1);
+  if (Caption(1, 2, "Eventos##Label3")) {
     Click();
     MsgBox("Desactivado Temporalmente");
   }
-  if (Caption(716, 488, "Duelos##lblFPS")) Forms().Show("frmDuelos", false, "frmMain");
-  if (Caption(760, 4, "_##Minimizar")) {
-    Click();
-    Minimise();
-  }
+  if (Caption(2, 2, "Duelos##lblFPS")) Forms().Show("frmDuelos", false, "frmMain");
+  ImGui::SetCursorPos(ImVec2(L::kMinimise.x, L::kMinimise.y));
+  if (ImGui::InvisibleButton("lblMinimizar", ImVec2(L::kMinimise.w, L::kMinimise.h))) Minimise();
+  DrawWindowText(L::kMinimise.x + 3, L::kMinimise.y, "_");
   if (IsUserGameMaster()) {
-    if (Caption(584, 504, "Cr de 5 Seg")) ProcessTypedLine("/cr 5");
-    if (Caption(670, 504, "Invisible")) ProcessTypedLine("/invisible");
-    if (Caption(584, 520, "Trabajo")) WriteTrabajando();
-    if (Caption(650, 520, "Panel 1")) Forms().Show("frmPanelGm", false, "frmMain");
-    if (Caption(716, 520, "Panel 2")) Forms().Show("frmPanelGMS", false, "frmMain");
+    const int staff = L::kShortcutRows;
+    if (Caption(0, staff, "Cr de 5 Seg##Labelgm3")) ProcessTypedLine("/cr 5");
+    if (Caption(1, staff, "Invisible##Label1")) ProcessTypedLine("/invisible");
+    if (Caption(2, staff, "Trabajo##Label5")) WriteTrabajando();
+    if (Caption(0, staff + 1, "Panel 1##Labelgm4")) Forms().Show("frmPanelGm", false, "frmMain");
+    if (Caption(1, staff + 1, "Panel 2##Labelgm44")) Forms().Show("frmPanelGMS", false, "frmMain");
   }
 }
 
