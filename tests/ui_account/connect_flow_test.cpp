@@ -4,6 +4,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "audio/audio.h"
+#include "audio/fake_audio_device.h"
+
 #include "core/game_tables_fixed.h"
 #include "core/remembered_account.h"
 #include "core/session_state.h"
@@ -84,6 +87,95 @@ class AccountFlowTest : public HeadlessUiTest {
 
   ScriptedPeer peer_;
 };
+
+// The connect window's buttons: picture files under the resource folder, or plain buttons.
+class ConnectButtonsTest : public AccountFlowTest {
+ protected:
+  static constexpr uint32_t kNormal = 0x0000FF, kRollOver = 0x00FF00, kClick = 0xFF0000;
+
+  void SetUp() override {
+    AccountFlowTest::SetUp();
+    std::filesystem::create_directories(folder_ / "WAV");
+    std::ofstream(folder_ / "WAV" / "click.Wav") << "x";
+    ASSERT_TRUE(Audio().Initialize(&sound_, folder_ / "WAV", folder_));
+  }
+  void TearDown() override {
+    AccountFlowTest::TearDown();
+    Audio().Release();
+  }
+
+  void WritePicture(const std::string& name, uint32_t rgb) {
+    std::filesystem::create_directories(folder_ / "RECURSOS");
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 240, 34, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(s, nullptr, 0xFF000000u | rgb);
+    SDL_SaveBMP(s, (folder_ / "RECURSOS" / name).c_str());  // read by its content, whatever the name says
+    SDL_FreeSurface(s);
+  }
+  // One frame with the pointer at (x, y) of the window.
+  void PointerFrame(float x, float y, bool down) {
+    SetBeforeUiFrame([x, y, down] {
+      ImGui::GetIO().MousePos = ImVec2(x, y);
+      ImGui::GetIO().MouseDown[0] = down;
+    });
+    Pass();
+  }
+  uint32_t PixelAt(int x, int y) {
+    uint32_t pixel = 0;
+    const SDL_Rect r{x, y, 1, 1};
+    SDL_RenderReadPixels(window_->Renderer(), &r, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+    return pixel & 0xFFFFFF;
+  }
+  int ClickSounds() {
+    int playing = 0;
+    for (auto& voice : sound_.voices) playing += voice.status == VoiceStatus::Playing;
+    sound_.FinishAll();
+    return playing;
+  }
+  // Clicks the connect button (280..520 x 402..436) and returns the picture shown at each
+  // step: pointer on it, pressed, released.
+  std::vector<uint32_t> ClickConnect() {
+    std::vector<uint32_t> shown;
+    PointerFrame(5, 5, false);
+    for (auto [x, y, down] : {std::tuple{300.f, 410.f, false}, {301.f, 411.f, true}, {301.f, 411.f, false}}) {
+      PointerFrame(x, y, down);
+      PointerFrame(x, y, down);  // the picture follows the event on the next frame
+      shown.push_back(PixelAt(480, 430));
+    }
+    return shown;
+  }
+
+  test::FakeAudioDevice sound_;
+};
+
+TEST_F(ConnectButtonsTest, PicturesFollowThePointerAndAClickLogsIn) {
+  WritePicture("BotonConectar.jpg", kNormal);
+  WritePicture("BotonConectarRollover.jpg", kRollOver);
+  WritePicture("BotonConectarClick.jpg", kClick);
+  Forms().Show("frmConnect");
+  ConnectWindow().txtNombre = "juan";
+  ConnectWindow().txtPasswd = "clave";
+  PointerFrame(5, 5, false);
+  EXPECT_EQ(PixelAt(480, 430), kNormal);
+  EXPECT_EQ(ClickConnect(), (std::vector<uint32_t>{kRollOver, kClick, kRollOver}));
+  EXPECT_EQ(ClickSounds(), 1);
+  EXPECT_EQ(Connection().LoginMode, kLoginAccount);
+  ASSERT_TRUE(PumpUntil(Pass, [] { return GameSocket()->IsConnected(); }));
+  ASSERT_TRUE(peer_.Accept());
+  ExpectReceived(0, AccountMessage({"Login$Account", "juan", "clave"}));
+}
+
+TEST_F(ConnectButtonsTest, WithoutPicturesAPlainButtonLogsIn) {
+  Forms().Show("frmConnect");
+  ConnectWindow().txtNombre = "ana";
+  ConnectWindow().txtPasswd = "otra";
+  const std::vector<uint32_t> shown = ClickConnect();
+  for (uint32_t pixel : shown)
+    for (uint32_t picture : {kNormal, kRollOver, kClick}) EXPECT_NE(pixel, picture);
+  EXPECT_EQ(Connection().LoginMode, kLoginAccount);
+  ASSERT_TRUE(PumpUntil(Pass, [] { return GameSocket()->IsConnected(); }));
+  ASSERT_TRUE(peer_.Accept());
+  ExpectReceived(0, AccountMessage({"Login$Account", "ana", "otra"}));
+}
 
 TEST_F(AccountFlowTest, KeystrokesLogInThenTheListFillsTheAccountWindowThenTheGameStarts) {
   Forms().Show("frmConnect");

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 
 #include "core/game_tables_fixed.h"
 #include "core/views/main_window_view.h"
@@ -185,6 +186,115 @@ std::string HandIcon() {
   return out;
 }
 
+// A wooden panel with a gilt frame laid over a picture.
+void Panel(Image& img, int x0, int y0, int w, int h) {
+  Wood(img, x0, y0, w, h);
+  Frame(img, x0, y0, w, h);
+}
+
+// A text box's inset with its label above it, where the account windows put their boxes.
+void LabelledInset(const TextPainter& text, Image& img, const std::string& label, int x, int y, int w) {
+  Label(text, img, label, x, y - 8);
+  Inset(img, x, y, w, 22);
+}
+
+// Boxes of one column at the given tops.
+void InsetColumn(const TextPainter& text, Image& img, std::initializer_list<std::pair<const char*, int>> boxes, int x,
+                 int w) {
+  for (const auto& [label, top] : boxes) LabelledInset(text, img, label, x, top, w);
+}
+
+// The connect, new-account, account, character-creation, password and head windows and
+// their buttons. The insets lie where those windows place their boxes and lists.
+void WriteAccountPictures(const TextPainter& text, const OutputFolder& out) {
+  {
+    Image img(800, 600);
+    Landscape(img);
+    Frame(img, 0, 0, 800, 600);
+    text.DrawCentered(img, "Kalvoria MO", 400, 110, 64, true, kTitle);
+    text.DrawCentered(img, "Un mundo por descubrir", 400, 150, 20, false, kLabel);
+    Panel(img, 250, 230, 300, 265);
+    InsetColumn(text, img, {{"Nombre de la cuenta", 270}, {"Contraseña", 322}}, 280, 240);
+    Write(out, "Conectar.jpg", img);
+  }
+  {
+    Image img(800, 600);
+    Landscape(img);
+    Frame(img, 0, 0, 800, 600);
+    text.DrawCentered(img, "Kalvoria MO", 400, 85, 40, true, kTitle);
+    Panel(img, 250, 120, 300, 385);
+    text.DrawCentered(img, "Creando una nueva cuenta...", 400, 162, 16, true, kTitle);
+    InsetColumn(text, img,
+                {{"Nombre de la cuenta", 200}, {"Contraseña", 252}, {"Repetir contraseña", 304}, {"E-mail", 356}, {"PIN", 408}},
+                280, 240);
+    Write(out, "NuevaCuenta.jpg", img);
+  }
+  {
+    Image img = Window(text, 270, 250, "Recuperar cuenta");
+    InsetColumn(text, img, {{"Cuenta", 64}, {"E-mail", 112}, {"PIN", 160}}, 25, 220);
+    Write(out, "Recuperar.jpg", img);
+  }
+  {
+    Image img = Window(text, 800, 600, "Lista de Personajes");
+    Label(text, img, "Personajes", 60, 82);
+    Inset(img, 60, 90, 260, 200);
+    Inset(img, 60, 306, 260, 84);
+    Label(text, img, "Elige un personaje o crea uno nuevo", 60, 520);
+    Write(out, "Cuenta.jpg", img);
+  }
+  {
+    Image img = Window(text, 240, 350, "Cambiar contraseña");
+    InsetColumn(text, img,
+                {{"Cuenta", 64}, {"PIN", 112}, {"E-mail", 160}, {"Contraseña actual", 208}, {"Contraseña nueva", 256}}, 20,
+                200);
+    Write(out, "CuentaPassword.jpg", img);
+  }
+  {
+    Image img = Window(text, 800, 600, "Creación de personaje");
+    InsetColumn(text, img, {{"Nombre", 96}, {"Clase", 148}, {"Raza", 200}, {"Género", 252}}, 60, 240);
+    Label(text, img, "Descripción de la clase", 60, 292);
+    Inset(img, 60, 300, 300, 220);
+    Label(text, img, "Atributos", 420, 100, 15);
+    const char* columns[] = {"Dados", "Raza", "Total"};
+    for (int c = 0; c < 3; ++c) {
+      const int centre = 550 + c * 60 + 22;
+      const int width = text.Width(columns[c], 13, true);
+      Label(text, img, columns[c], centre - width / 2, 100);
+    }
+    const char* attributes[] = {"Fuerza", "Agilidad", "Inteligencia", "Carisma", "Constitucion"};
+    for (int i = 0; i < 5; ++i) {
+      Label(text, img, attributes[i], 420, 124 + i * 32);
+      for (int c = 0; c < 3; ++c) Inset(img, 550 + c * 60, 108 + i * 32, 44, 22);
+    }
+    Label(text, img, "Ayuda", 420, 322);
+    Inset(img, 420, 330, 340, 170);
+    Write(out, "CrearPersonaje.jpg", img);
+  }
+  for (const auto& [name, current, next] : {std::tuple{"CambiarPassword.jpg", "Contraseña actual", "Contraseña nueva"},
+                                            {"CambiarPin.jpg", "PIN actual", "PIN nuevo"}}) {
+    Image img = Window(text, 300, 256, "Cambiar Contraseña");
+    InsetColumn(text, img, {{current, 70}, {next, 122}, {"Repetir", 174}}, 30, 240);
+    Write(out, name, img);
+  }
+  {
+    Image img = Window(text, 260, 250, "Cambio de cara");
+    Inset(img, 80, 48, 100, 100);
+    Write(out, "CambioCara.jpg", img);
+  }
+  for (const auto& [name, caption, w, h] :
+       {std::tuple{"BotonConectar", "Conectar", 240, 34}, {"BotonCrearCuenta", "Crear cuenta", 240, 34},
+        {"BotonRecuperar", "Recuperar", 170, 30}, {"BotonSitioWeb", "Página web", 170, 30},
+        {"BotonDonaciones", "Donaciones", 170, 30}, {"BotonSalir", "Salir", 170, 30}, {"BotonX", "X", 24, 24},
+        {"BotonEnviar", "Enviar", 110, 30}, {"BotonCerrar", "Cerrar", 110, 30}, {"BotonCrear", "Crear", 115, 32},
+        {"BotonVolver", "Volver", 115, 32}, {"BotonJugar", "Jugar", 170, 30},
+        {"BotonBorrar", "Borrar personaje", 170, 30}, {"BotonCrearPersonaje", "Crear personaje", 170, 30},
+        {"BotonCambiarPassword", "Cambiar contraseña", 170, 30}, {"BotonOpciones", "Opciones", 170, 30},
+        {"BotonCambiarContrasena", "CAMBIAR CONTRASEÑA", 200, 30}, {"BotonTirarDados", "Tirar dados", 170, 30},
+        {"BotonAceptar", "Aceptar", 110, 30}, {"BotonCancelar", "Cancelar", 110, 30},
+        {"BotonIzquierda", "<", 30, 30}, {"BotonDerecha", ">", 30, 30}})
+    WriteButton(out, text, name, caption, w, h);
+}
+
 }  // namespace
 
 void WriteWindowPictures(const DemoArt& art, const OutputFolder& out) {
@@ -195,46 +305,7 @@ void WriteWindowPictures(const DemoArt& art, const OutputFolder& out) {
     text.DrawCentered(img, "Cargando...", 200, 95, 15, true, kLabel);
     Write(out, "Cargando.jpg", img);
   }
-  {
-    Image img(800, 600);
-    Landscape(img);
-    Frame(img, 0, 0, 800, 600);
-    text.DrawCentered(img, "Kalvoria MO", 400, 110, 64, true, kTitle);
-    text.DrawCentered(img, "Un mundo por descubrir", 400, 150, 20, false, kLabel);
-    Wood(img, 250, 330, 300, 200);
-    Frame(img, 250, 330, 300, 200);
-    Label(text, img, "Nombre de la cuenta", 280, 370);
-    Inset(img, 280, 378, 240, 22);
-    Label(text, img, "Contraseña", 280, 424);
-    Inset(img, 280, 432, 240, 22);
-    Write(out, "Conectar.jpg", img);
-  }
-  {
-    Image img = Window(text, 800, 600, "Tu cuenta");
-    for (int i = 0; i < 10; ++i) {
-      const int x = 60 + (i % 5) * 140, y = 90 + (i / 5) * 200;
-      Inset(img, x, y, 120, 150);
-    }
-    Label(text, img, "Elige un personaje o crea uno nuevo", 60, 520);
-    Write(out, "Cuenta.jpg", img);
-  }
-  {
-    Image img = Window(text, 800, 600, "Creación de personaje");
-    const char* fields[] = {"Nombre", "Raza", "Clase", "Género", "Hogar"};
-    for (int i = 0; i < 5; ++i) {
-      Label(text, img, fields[i], 60, 100 + i * 50);
-      Inset(img, 60, 108 + i * 50, 220, 22);
-    }
-    Label(text, img, "Atributos", 340, 100, 15);
-    const char* attributes[] = {"Fuerza", "Agilidad", "Inteligencia", "Carisma", "Constitucion"};
-    for (int i = 0; i < 5; ++i) {
-      Label(text, img, attributes[i], 340, 135 + i * 32);
-      Inset(img, 470, 120 + i * 32, 40, 22);
-    }
-    Label(text, img, "Cabeza", 600, 100);
-    Inset(img, 600, 110, 140, 140);
-    Write(out, "CrearPersonaje.jpg", img);
-  }
+  WriteAccountPictures(text, out);
   {
     // The game window, painted to the client's plan of it: the console, the talk box and
     // the world view on the left, the side panel on the right. Captions are the window's.
@@ -334,11 +405,6 @@ void WriteWindowPictures(const DemoArt& art, const OutputFolder& out) {
     Inset(img, 30, 50, 340, 180);
     Write(out, name, img);
   }
-  for (const auto& [name, caption] : {std::pair{"BotonConectar", "Conectar"}, {"BotonSalir", "Salir"}, {"BotonCrearCuenta", "Crear cuenta"},
-                                      {"BotonCrearPersonaje", "Crear personaje"}, {"BotonJugar", "Jugar"}, {"BotonBorrar", "Borrar"},
-                                      {"BotonVolver", "Volver"}, {"BotonAceptar", "Aceptar"}, {"BotonCancelar", "Cancelar"},
-                                      {"BotonTirarDados", "Tirar dados"}, {"BotonEnviar", "Enviar"}, {"BotonCerrar", "Cerrar"}})
-    WriteButton(out, text, name, caption, 140, 32);
   InitHeadTables();
   for (int race = 1; race <= kRaceCount; ++race)
     for (int gender : {kGenderMale, kGenderFemale})

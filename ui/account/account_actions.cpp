@@ -275,42 +275,76 @@ const std::string& ClassDescription(int characterClass) {
   static const std::array<std::string, kClassCount + 1> kDescriptions = {
       std::string{},
       "Mago : Es la clase por excelencia preferida por muchos de los jugadores. Domina las artes "
-      "m\xC3\xA1gicas como ninguna otra y castiga desde lejos.\r\n\r\nVentajas: el mayor da\xC3\xB1o m\xC3\xA1gico "
-      "y la mayor reserva de man\xC3\xA1.\r\nDesventajas: poca vida y golpes d\xC3\xA9" "biles cuerpo a cuerpo.",
-      "Cl\xC3\xA9rigo : Sabios y fuertes, es una clase que se especializa tanto en las artes m\xC3\xA1gicas como "
-      "la lucha de cuerpo a cuerpo.\r\n\r\nVentajas: equilibrio entre magia y combate.\r\n"
-      "Desventajas: no sobresale en ninguna de las dos.",
-      "Guerrero : Una clase que no usa magias sino que directamente usa la fuerza y combate cuerpo a "
-      "cuerpo, sus golpes resultan ser incre\xC3\xAD" "blemente devastadores cuando \xC3\xA9ste se encuentra en "
-      "su punto m\xC3\xA1s elevado, posee una gran vida pero su desventaja es que no puede usar magias, "
-      "esto hace que sea una presa f\xC3\xA1" "cil si no est\xC3\xA1 acompa\xC3\xB1" "ado.\r\n\r\nVentajas: mucha vida "
-      "y golpes fuertes.\r\nDesventajas: no usa magias.",
-      "Asesino : Simplemente un ser sanguinario, la caracter\xC3\xADstica especial de esta clase es "
-      "apu\xC3\xB1" "alar mortalmente, esto significa que de un golpe podr\xC3\xAD" "as dejar a tu enemigo "
-      "pr\xC3\xA1" "cticamente muerto, su evasi\xC3\xB3n es la mejor y no conoce el miedo contra quienes "
-      "intenten pegarle.\r\n\r\nVentajas: apu\xC3\xB1" "alar y evasi\xC3\xB3n.\r\nDesventajas: poca vida.",
-      "Ladr\xC3\xB3n: Sigiloso delincuente. Se mueve entre las sombras y vive de lo ajeno.\r\n\r\n"
-      "Ventajas: robar y ocultarse.\r\nDesventajas: d\xC3\xA9" "bil en combate abierto.",
-      "Bardo : Una clase muy pr\xC3\xA1" "ctica frente a las clases de cuerpo a cuerpo ya que posee una gran "
-      "evasi\xC3\xB3n lo que resulta dif\xC3\xAD" "cil para enemigo cuando intente acertarle un golpe.\r\n\r\n"
-      "Ventajas: evasi\xC3\xB3n y magias de apoyo.\r\nDesventajas: da\xC3\xB1o moderado.",
-      "Druida : Amantes de la naturaleza, una clase que se especializa en domar criaturas y usarlas "
-      "como mascotas, tambi\xC3\xA9n usa conjuros para invocar otros tipos de criaturas que acuden a su "
-      "ayuda, lo que permite que en su entrenamiento nunca est\xC3\xA9 solo.\r\n\r\nVentajas: mascotas e "
-      "invocaciones.\r\nDesventajas: poco da\xC3\xB1o propio.",
-      "Palad\xC3\xADn : El palad\xC3\xADn es una clase con mucha vida y una gran fuerza, ideal para encuentro "
-      "contra otra clase que lucha cuerpo a cuerpo ya que sus golpes son algo m\xC3\xA1s d\xC3\xA9" "biles que "
-      "los del guerrero.\r\n\r\nVentajas: vida, fuerza y algunas magias.\r\nDesventajas: poco man\xC3\xA1.",
-      "Cazador : Clase que no usa magia, pero que es muy h\xC3\xA1" "bil usando armas a distancias, tiene la "
-      "habilidad de poder ocultarse entre las sombras cuando \xC3\xA9ste usa su armadura de cazador, tiene "
-      "una bonificaci\xC3\xB3n de da\xC3\xB1o cr\xC3\xADtico para mejorar el rendimiento de su entrenamiento y "
-      "esto hace que resulte f\xC3\xA1" "cil de entrenar.\r\n\r\nVentajas: ataque a distancia y ocultarse.\r\n"
-      "Desventajas: no usa magia.",
-      "Trabajador : Tienen gran conocimiento en la construcci\xC3\xB3n o extracci\xC3\xB3n de bienes materiales "
-      "para la subsistencia de las ciudades.\r\n\r\nVentajas: los mejores oficios.\r\nDesventajas: "
-      "d\xC3\xA9" "bil en combate.",
-      "Pirata : Explorador sin miedo. Navega los mares y saquea sus costas.\r\n\r\nVentajas: "
-      "navegaci\xC3\xB3n.\r\nDesventajas: poca magia.",
+      "m\xC3\xA1gicas como ninguna otra: sus hechizos golpean desde lejos, paralizan a sus "
+      "enemigos e invocan fuerzas que ning\xC3\xBAn guerrero puede igualar. Necesita paciencia "
+      "para crecer, pues al comienzo es fr\xC3\xA1gil y depende siempre de su "
+      "man\xC3\xA1.\r\n\r\nVentajas: el mayor da\xC3\xB1o m\xC3\xA1gico del juego y la mayor "
+      "reserva de man\xC3\xA1 de las clases.\r\nDesventajas: poca vida, golpes d\xC3\xA9" "biles "
+      "cuerpo a cuerpo y armaduras muy livianas.",
+      "Cl\xC3\xA9rigo : Sabios y fuertes, es una clase que se especializa tanto en las artes "
+      "m\xC3\xA1gicas como la lucha de cuerpo a cuerpo. Cura a sus aliados, resiste muy bien los "
+      "golpes y es un compa\xC3\xB1" "ero muy valioso en cualquier grupo de caza o de "
+      "guerra.\r\n\r\nVentajas: equilibrio entre magia y combate, y sus curas.\r\nDesventajas: no "
+      "sobresale en ninguna de las dos artes.",
+      "Guerrero : Una clase que no usa magias sino que directamente usa la fuerza y combate cuerpo "
+      "a cuerpo, sus golpes resultan ser incre\xC3\xAD" "blemente devastadores cuando \xC3\xA9ste "
+      "se encuentra en su punto m\xC3\xA1s elevado, posee una gran vida pero su desventaja es que "
+      "no puede usar magias, esto hace que sea una presa f\xC3\xA1" "cil si no est\xC3\xA1 "
+      "acompa\xC3\xB1" "ado.\r\n\r\nVentajas: la mayor vida, golpes fuertes y tambi\xC3\xA9n las "
+      "mejores armaduras y escudos del juego.\r\nDesventajas: no usa magias y depende de sus "
+      "pociones para sobrevivir.",
+      "Asesino : Simplemente un ser sanguinario, la caracter\xC3\xADstica especial de esta clase "
+      "es apu\xC3\xB1" "alar mortalmente, esto significa que de un golpe podr\xC3\xAD" "as dejar a "
+      "tu enemigo pr\xC3\xA1" "cticamente muerto, su evasi\xC3\xB3n es la mejor y no conoce el "
+      "miedo contra quienes intenten pegarle.\r\n\r\nVentajas: apu\xC3\xB1" "alar y "
+      "evasi\xC3\xB3n.\r\nDesventajas: tiene poca vida.",
+      "Ladr\xC3\xB3n: Sigiloso delincuente. Vive solo de lo ajeno y se mueve entre las sombras de "
+      "las ciudades sin que nadie lo note. Puede robar oro y objetos de los bolsillos de otros "
+      "personajes, ocultarse a la vista de todos y escapar antes de que sus v\xC3\xAD" "ctimas "
+      "descubran lo que pas\xC3\xB3. Su destreza le permite esquivar muchos golpes, aunque en un "
+      "combate abierto prefiere huir antes que pelear. Los guardias de las ciudades no le tienen "
+      "ninguna simpat\xC3\xAD" "a, y nadie conf\xC3\xAD" "a del todo en "
+      "\xC3\xA9l.\r\n\r\nVentajas: robar, ocultarse, abrir cerraduras y una buena "
+      "evasi\xC3\xB3n.\r\nDesventajas: golpes d\xC3\xA9" "biles, poca vida y malas armaduras.",
+      "Bardo : Una clase muy pr\xC3\xA1" "ctica frente a las clases de cuerpo a cuerpo ya que "
+      "posee una gran evasi\xC3\xB3n lo que resulta dif\xC3\xAD" "cil para enemigo cuando intente "
+      "acertarle un golpe. Acompa\xC3\xB1" "a sus magias con la m\xC3\xBAsica de su la\xC3\xBA" "d "
+      "y anima a todos sus compa\xC3\xB1" "eros en medio de la batalla m\xC3\xA1s dura, "
+      "d\xC3\xA1ndoles valor.\r\n\r\nVentajas: gran evasi\xC3\xB3n y magias de "
+      "apoyo.\r\nDesventajas: da\xC3\xB1o moderado y vida escasa.",
+      "Druida : Amantes de la naturaleza, una clase que se especializa en domar criaturas y "
+      "usarlas como mascotas, tambi\xC3\xA9n usa conjuros para invocar otros tipos de criaturas "
+      "que acuden a su ayuda, lo que permite que en su entrenamiento nunca est\xC3\xA9 solo. "
+      "Conoce las hierbas del bosque y los secretos de los animales salvajes, y sus flautas "
+      "m\xC3\xA1gicas le dan fuerza a sus criaturas. Los animales del bosque lo reconocen como uno "
+      "de los suyos y por eso nunca lo atacan.\r\n\r\nVentajas: mascotas, invocaciones y magias de "
+      "la naturaleza.\r\nDesventajas: poco da\xC3\xB1o propio y poca vida sin sus criaturas.",
+      "Palad\xC3\xADn : El palad\xC3\xADn es una clase con mucha vida y una gran fuerza, ideal "
+      "para encuentro contra otra clase que lucha cuerpo a cuerpo ya que sus golpes son algo "
+      "m\xC3\xA1s d\xC3\xA9" "biles que los del guerrero. Usa algunas magias de apoyo y lleva las "
+      "armaduras m\xC3\xA1s pesadas con orgullo. Defiende a los d\xC3\xA9" "biles y no abandona a "
+      "un amigo.\r\n\r\nVentajas: vida, fuerza, buenas armaduras y algunas magias.\r\nDesventajas: "
+      "poco man\xC3\xA1 y sus magias son d\xC3\xA9" "biles.",
+      "Cazador : Clase que no usa magia, pero que es muy h\xC3\xA1" "bil usando armas a "
+      "distancias, tiene la habilidad de poder ocultarse entre las sombras cuando \xC3\xA9ste usa "
+      "su armadura de cazador, tiene una bonificaci\xC3\xB3n de da\xC3\xB1o cr\xC3\xADtico para "
+      "mejorar el rendimiento de su entrenamiento y esto hace que resulte f\xC3\xA1" "cil de "
+      "entrenar. Sus flechas alcanzan a sus presas antes de que lo vean venir, y conoce cada lugar "
+      "de los bosques donde caza a las bestias feroces.\r\n\r\nVentajas: arcos, ocultarse y "
+      "da\xC3\xB1o cr\xC3\xADtico.\r\nDesventajas: no usa magia y pierde fuerza cuerpo a cuerpo.",
+      "Trabajador : Tienen gran conocimiento en la construcci\xC3\xB3n o extracci\xC3\xB3n de "
+      "bienes materiales para la subsistencia de las ciudades. Tala los \xC3\xA1rboles, pesca, "
+      "mina metal y fabrica armas, armaduras y herramientas que luego vende a los dem\xC3\xA1s "
+      "jugadores. Sin su trabajo no habr\xC3\xAD" "a comercio en las urbes.\r\n\r\nVentajas: los "
+      "mejores oficios del juego y mucho oro.\r\nDesventajas: d\xC3\xA9" "bil en combate y poca "
+      "vida.",
+      "Pirata : Explorador sin miedo. Recorre los mares en busca de tesoros, islas perdidas y "
+      "barcos que saquear. Se mueve sobre el agua con m\xC3\xA1s destreza que nadie y conoce cada "
+      "puerto y cada costa del mundo. En tierra firme pelea con sus armas de abordaje y no se deja "
+      "intimidar por ning\xC3\xBAn enemigo, por grande que sea. Su tripulaci\xC3\xB3n lo sigue a "
+      "donde vaya y comparte con \xC3\xA9l cada bot\xC3\xADn.\r\n\r\nVentajas: navegaci\xC3\xB3n, "
+      "buena vida y golpes muy certeros.\r\nDesventajas: poca magia y no domina las artes "
+      "m\xC3\xA1gicas.",
   };
   static const std::string kNone;
   if (characterClass < 1 || characterClass > kClassCount) return kNone;

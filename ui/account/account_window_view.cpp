@@ -40,13 +40,13 @@ AccountButtons& Buttons() {
   if (buttons) return *buttons;
   buttons = std::make_unique<AccountButtons>();
   AccountButtons& b = *buttons;
-  InitializeAccountButton(b.play, b.owner, {380, 92, 160, 30, "Jugar"}, "BotonJugar");
-  InitializeAccountButton(b.remove, b.owner, {380, 134, 160, 30, "Borrar personaje"}, "BotonBorrar");
-  InitializeAccountButton(b.create, b.owner, {380, 176, 160, 30, "Crear personaje"}, "BotonCrearPersonaje");
-  InitializeAccountButton(b.password, b.owner, {380, 218, 160, 30, "Cambiar contrase\xC3\xB1" "a"},
+  InitializeAccountButton(b.play, b.owner, {360, 92, 170, 30, "Jugar"}, "BotonJugar");
+  InitializeAccountButton(b.remove, b.owner, {360, 134, 170, 30, "Borrar personaje"}, "BotonBorrar");
+  InitializeAccountButton(b.create, b.owner, {360, 176, 170, 30, "Crear personaje"}, "BotonCrearPersonaje");
+  InitializeAccountButton(b.password, b.owner, {360, 218, 170, 30, "Cambiar contrase\xC3\xB1" "a"},
                           "BotonCambiarPassword");
-  InitializeAccountButton(b.options, b.owner, {380, 260, 160, 30, "Opciones"}, "BotonOpciones");
-  InitializeAccountButton(b.exit, b.owner, {380, 356, 160, 30, "Salir"}, "BotonSalir");
+  InitializeAccountButton(b.options, b.owner, {360, 260, 170, 30, "Opciones"}, "BotonOpciones");
+  InitializeAccountButton(b.exit, b.owner, {360, 356, 170, 30, "Salir"}, "BotonSalir");
   InitializeAccountButton(b.change, b.boxOwner, {20, 300, 200, 30, "CAMBIAR CONTRASE\xC3\x91" "A"},
                           "BotonCambiarContrasena");
   InitializeAccountButton(b.close, b.boxOwner, {kBoxWidth - 32, 8, 24, 24, "X"}, "BotonX");
@@ -54,7 +54,7 @@ AccountButtons& Buttons() {
 }
 
 void DrawPasswordBox(AccountWindowExtras& view, AccountButtons& b) {
-  ImGui::SetCursorPos(ImVec2(540, 70));
+  ImGui::SetCursorPos(ImVec2(552, 70));
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
   ImGui::BeginChild("PicCambiarPw", ImVec2(kBoxWidth, kBoxHeight), true, ImGuiWindowFlags_NoScrollbar);
   boxPicture.Draw(kBoxWidth, kBoxHeight);

@@ -1,6 +1,5 @@
 // frmCrearPersonaje: name, class, race and gender, rolled and race-modified attributes.
 #include <imgui.h>
-#include <imgui_stdlib.h>
 
 #include <algorithm>
 #include <array>
@@ -74,7 +73,7 @@ CreationButtons& Buttons() {
   if (buttons) return *buttons;
   buttons = std::make_unique<CreationButtons>();
   CreationButtons& b = *buttons;
-  InitializeAccountButton(b.imgDados, b.owner, {420, 284, 160, 30, "Tirar dados"}, "BotonTirarDados");
+  InitializeAccountButton(b.imgDados, b.owner, {420, 274, 170, 30, "Tirar dados"}, "BotonTirarDados");
   InitializeAccountButton(b.imgCrear, b.owner, {420, 530, 115, 32, "Crear"}, "BotonCrear");
   InitializeAccountButton(b.imgVolver, b.owner, {545, 530, 115, 32, "Volver"}, "BotonVolver");
   return b;
@@ -162,10 +161,18 @@ void DrawChoices(CreationExtras& state, bool pictured) {
   DrawList(kClassSlot, "##lstProfesion", state.classPosition, kClassCount, ClassName, SelectCreationClass);
   DrawList(kRaceSlot, "##lstRaza", state.racePosition, kRaceCount, RaceName, SelectCreationRace);
   DrawList(kGenderSlot, "##lstGenero", state.genderPosition, 2, GenderName, SelectCreationGender);
-  std::string description = ClassDescription(state.classPosition + 1);
+}
+
+// DESCRIPCIONCLASE: read-only, wrapped to its inset, scrolled when longer.
+void DrawDescription(const CreationExtras& state, bool pictured) {
+  PlainLabel(pictured, kDescriptionAt.x, kDescriptionAt.y - 19, "Descripci\xC3\xB3n de la clase");
   ImGui::SetCursorPos(kDescriptionAt);
-  ImGui::InputTextMultiline("##DESCRIPCIONCLASE", &description, kDescriptionSize,
-                            ImGuiInputTextFlags_ReadOnly | ImGuiInputTextFlags_NoHorizontalScroll);
+  ImGui::BeginChild("DESCRIPCIONCLASE", kDescriptionSize, !pictured);
+  ImGui::SetCursorPos(ImVec2(8, 6));
+  ImGui::PushTextWrapPos(kDescriptionSize.x - 16);
+  ImGui::TextUnformatted(ClassDescription(state.classPosition + 1).c_str());
+  ImGui::PopTextWrapPos();
+  ImGui::EndChild();
 }
 
 void DrawCreationWindow() {
@@ -180,6 +187,7 @@ void DrawCreationWindow() {
   }
   hoveredHelp = nullptr;
   DrawChoices(state, pictured);
+  DrawDescription(state, pictured);
   DrawAttributes(state, pictured);
   if (b.imgDados.Draw()) clicked.Set(RollAttributes);
   HelpWhenHovered(kDiceHelp);

@@ -43,13 +43,13 @@ ConnectButtons& Buttons() {
   ConnectButtons& b = *buttons;
   InitializeAccountButton(b.imgConectar, b.owner, {280, 402, 240, 34, "Conectar"}, "BotonConectar");
   InitializeAccountButton(b.newAccount, b.owner, {280, 444, 240, 34, "Crear cuenta"}, "BotonCrearCuenta");
-  InitializeAccountButton(b.Recuperar, b.owner, {50, 540, 160, 30, "Recuperar"}, "BotonRecuperar");
-  InitializeAccountButton(b.site, b.owner, {230, 540, 160, 30, "P\xC3\xA1gina web"}, "BotonSitioWeb");
-  InitializeAccountButton(b.donations, b.owner, {410, 540, 160, 30, "Donaciones"}, "BotonDonaciones");
-  InitializeAccountButton(b.imgSalir, b.owner, {590, 540, 160, 30, "Salir"}, "BotonSalir");
+  InitializeAccountButton(b.Recuperar, b.owner, {39, 540, 170, 30, "Recuperar"}, "BotonRecuperar");
+  InitializeAccountButton(b.site, b.owner, {223, 540, 170, 30, "P\xC3\xA1gina web"}, "BotonSitioWeb");
+  InitializeAccountButton(b.donations, b.owner, {407, 540, 170, 30, "Donaciones"}, "BotonDonaciones");
+  InitializeAccountButton(b.imgSalir, b.owner, {591, 540, 170, 30, "Salir"}, "BotonSalir");
   InitializeAccountButton(b.imgClose, b.owner, {768, 8, 24, 24, "X"}, "BotonX");
-  InitializeAccountButton(b.send, b.recoveryOwner, {25, 200, 110, 30, "Enviar"}, "BotonEnviar");
-  InitializeAccountButton(b.close, b.recoveryOwner, {135, 200, 110, 30, "Cerrar"}, "BotonCerrar");
+  InitializeAccountButton(b.send, b.recoveryOwner, {20, 200, 110, 30, "Enviar"}, "BotonEnviar");
+  InitializeAccountButton(b.close, b.recoveryOwner, {140, 200, 110, 30, "Cerrar"}, "BotonCerrar");
   return b;
 }
 

@@ -39,8 +39,8 @@ HeadButtons& Buttons() {
   HeadButtons& b = *buttons;
   InitializeAccountButton(b.left, b.owner, {36, 83, 30, 30, "<"}, "BotonIzquierda");
   InitializeAccountButton(b.right, b.owner, {194, 83, 30, 30, ">"}, "BotonDerecha");
-  InitializeAccountButton(b.accept, b.owner, {20, 200, 110, 30, "Aceptar"}, "BotonAceptar");
-  InitializeAccountButton(b.close, b.owner, {130, 200, 110, 30, "Cerrar"}, "BotonCerrar");
+  InitializeAccountButton(b.accept, b.owner, {15, 200, 110, 30, "Aceptar"}, "BotonAceptar");
+  InitializeAccountButton(b.close, b.owner, {135, 200, 110, 30, "Cerrar"}, "BotonCerrar");
   return b;
 }
 
