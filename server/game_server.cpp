@@ -146,6 +146,9 @@ void GameServer::HandleMessage(Client& c, const uint8_t* data, size_t size) {
       return DropItem(c, m.Slot, m.Amount);
     }
     case ClientKeyActionA::kId: return PickUp(c);
+    case ClientKeyActionL::kId:  // the client's position refresh key
+      if (Actor* a = PlayerOf(c)) Send(c, MsgPositionSync{.X = a->X, .Y = a->Y});
+      return;
     case ClientResucitar::kId: return Heal(c, true);
     case ClientCurar::kId: return Heal(c, false);
     default: return;  // understood by the catalogue, not played by this server

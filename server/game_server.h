@@ -24,7 +24,7 @@ struct ServerLimits {
   size_t MaxConnections = 64;
   size_t MaxPendingBytes = 4096;     // an unfinished client message longer than this ends it
   int MaxMessagesPerSecond = 80;
-  uint32_t SaveIntervalMs = 60000;
+  uint32_t SaveIntervalMs = 5000;  // a killed server loses at most this much play
 };
 
 class GameServer {
