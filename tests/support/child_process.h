@@ -73,6 +73,21 @@ class ChildProcess {
     return true;
   }
 
+  // Reads standard error until the child closes it (it ended, as a rule); false when the
+  // limit passed first.
+  bool ReadToEnd(std::chrono::seconds limit = std::chrono::seconds(120)) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (errFd_ >= 0 && std::chrono::steady_clock::now() < end) {
+      pollfd p{errFd_, POLLIN, 0};
+      if (poll(&p, 1, 200) <= 0) continue;
+      char buffer[512];
+      const ssize_t got = read(errFd_, buffer, sizeof buffer);
+      if (got <= 0) return true;
+      output_.append(buffer, static_cast<size_t>(got));
+    }
+    return false;
+  }
+
   // Sends SIGTERM and waits; the exit status, or -1 when killed by a signal.
   int Terminate() {
     if (pid_ <= 0) return -1;

@@ -1,0 +1,264 @@
+// The client's windows, headless, against the real demo server on its own thread and the
+// demo world: a new account, a login, a new character that enters at once, leaving, the
+// account list showing it at the next login, playing it, and one step that the server
+// takes for good.
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <thread>
+
+#include "core/action_timer.h"
+#include "core/custom_keys.h"
+#include "core/game_tables_fixed.h"
+#include "core/process_state.h"
+#include "core/session_state.h"
+#include "core/views/account_creation.h"
+#include "core/views/account_windows.h"
+#include "core/views/misc_views.h"
+#include "engine/characters.h"
+#include "engine/map.h"
+#include "engine/movement.h"
+#include "net/connection_send.h"
+#include "net/connection_socket.h"
+#include "net/end_of_connection.h"
+#include "net/handlers/register_all_handlers.h"
+#include "platform/os/posix_socket.h"
+#include "protocol/account_data.h"
+#include "protocol/ping_writer.h"
+#include "server/account_store.h"
+#include "server/game_server.h"
+#include "server/server_log.h"
+#include "server/server_loop.h"
+#include "server/world_maps.h"
+#include "support/demo_world.h"
+#include "support/scripted_peer.h"
+#include "ui/account/account_actions.h"
+#include "ui/account/account_views.h"
+#include "ui/game/main_window.h"
+#include "ui/game/main_window_input.h"
+#include "ui_platform/headless_ui.h"
+
+namespace kal::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kAccount = "viajera";
+constexpr const char* kPassword = "clave123";
+constexpr const char* kCharacter = "Ana";
+
+// The demo server listening on a free loopback port, its accounts in `database`.
+class DemoServer {
+ public:
+  DemoServer(const fs::path& data, const fs::path& database)
+      : store_(database, 1000), game_(store_, Maps(data)), loop_(game_, "127.0.0.1", 0),
+        thread_([this] { loop_.Run(stop_, 10); }) {}
+  ~DemoServer() { Stop(); }
+  uint16_t Port() const { return loop_.Port(); }
+  // Ends the loop and saves every character: the store is then the server's last word.
+  void Stop() {
+    if (!thread_.joinable()) return;
+    stop_.store(true);
+    thread_.join();
+    game_.SaveAll();
+  }
+  server::AccountStore& Store() { return store_; }
+
+ private:
+  static server::WorldMaps Maps(const fs::path& data) {
+    std::vector<std::string> problems;
+    server::WorldMaps maps = server::LoadWorldMaps(data, problems);
+    for (const std::string& p : problems) ADD_FAILURE() << p;
+    return maps;
+  }
+  server::AccountStore store_;
+  server::GameServer game_;
+  server::ServerLoop loop_;
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+};
+
+class WholePathTest : public HeadlessUiTest {
+ protected:
+  void SetUp() override {
+    HeadlessUiTest::SetUp();
+    static const bool registered = [] {
+      RegisterAccountViews();
+      RegisterAllHandlers();
+      RegisterMainWindow();
+      InitConstantTables();
+      server::SetServerLogQuiet(true);
+      return true;
+    }();
+    (void)registered;
+    const DemoWorldFolder& world = DemoWorldFolder::Get();
+    ASSERT_FALSE(world.Path().empty()) << world.Log();
+    SetProgramFolder(world.Path());
+    server_ = std::make_unique<DemoServer>(world.Path(), folder_ / "cuentas.db");
+    setenv("KALVORIA_SERVER_HOST", "127.0.0.1", 1);
+    setenv("KALVORIA_SERVER_PORT", std::to_string(server_->Port()).c_str(), 1);
+    SocketStartup(MakePosixSocket(), nullptr);
+    Session() = SessionState{};
+    Account() = AccountData{};
+    CustomKeys().LoadDefaults();
+    InitActionTimers(ActionTimers());
+    MainEnvironment().AppActive = [] { return true; };  // the dummy driver never gives focus
+  }
+  void TearDown() override {
+    HeadlessUiTest::TearDown();
+    SocketShutdown();
+    ResetQueues();
+    server_.reset();
+    unsetenv("KALVORIA_SERVER_HOST");
+    unsetenv("KALVORIA_SERVER_PORT");
+  }
+
+  // One main-loop pass: sockets, the movement keys while playing, the outgoing queue, the windows.
+  static void Pass() {
+    PollSockets();
+    if (Forms().IsVisible("frmMain")) PollMovementKeys();
+    FlushOutgoingQueue();
+    ProcessWindowEvents(false);
+  }
+  // The server hashes slowly and the machine may be busy: a generous limit.
+  static bool PassUntil(const std::function<bool()>& done) { return PumpUntil(Pass, done, 30000); }
+
+  // Account, Tab, password, Enter in the connect window, then the account window.
+  static void LogIn() {
+    ASSERT_TRUE(PassUntil([] { return Forms().IsVisible("frmConnect"); }));
+    Frames(2);  // the account box takes the keyboard
+    Type(kAccount);
+    Tap(SDLK_TAB, SDL_SCANCODE_TAB);
+    Type(kPassword);
+    Tap(SDLK_RETURN, SDL_SCANCODE_RETURN);
+    ASSERT_TRUE(PassUntil([] { return Forms().IsVisible("FrmCuenta"); }));
+  }
+
+  // The game window with the map of the server's choice and the own character on it.
+  static void ExpectStandingInTheWorld() {
+    ASSERT_TRUE(PassUntil([] { return Forms().IsVisible("frmMain") && OwnCharIndex() != 0; }));
+    for (int i = 0; i < 5; ++i) Pass();  // the rest of the entry messages
+    EXPECT_EQ(Process().CurrentMap, 1);
+    EXPECT_FALSE(Session().MapName.empty());
+    const TilePosition at = Session().UserPosition;
+    ASSERT_TRUE(IsInsideMap(at.X, at.Y));
+    EXPECT_EQ(MapTiles()(at.X, at.Y).CharIndex, OwnCharIndex());
+    EXPECT_NE(MapTiles()(at.X, at.Y).Layers[1].GrhIndex, 0) << "the map file was not loaded";
+    EXPECT_EQ(CharacterAt(OwnCharIndex()).TileX, at.X);
+    EXPECT_EQ(CharacterAt(OwnCharIndex()).TileY, at.Y);
+  }
+
+  std::unique_ptr<DemoServer> server_;
+};
+
+TEST_F(WholePathTest, NewAccountNewCharacterBackThroughTheListThenOneStepTheServerKeeps) {
+  // A new account: the server's confirmation, then its (empty) character list.
+  Forms().Show("frmConnect");
+  Frames(1);
+  OpenNewAccountWindow();
+  ASSERT_TRUE(Forms().IsVisible("FrmNuevaCuenta"));
+  NewAccountWindow() = NewAccountView{kAccount, {kPassword, kPassword}, "viajera@correo.com", "4321"};
+  CreateAccount();
+  ASSERT_TRUE(PassUntil([] { return Forms().IsVisible("frmMensaje") && Forms().IsVisible("FrmCuenta"); }));
+  EXPECT_EQ(MessageWindowView().Text, "\xC2\xA1La cuenta fue creada con \xC3\xA9xito!");
+  EXPECT_TRUE(Dialogs().Empty());
+  Forms().Unload("frmMensaje");
+  LeaveAccountWindow();
+
+  LogIn();
+  EXPECT_EQ(AccountWindow().Characters, std::vector<std::string>(8, "(Vacio)"));
+
+  // A new character: the server's dice fill the window, the creation enters the world.
+  OpenCharacterCreation();
+  ASSERT_TRUE(Forms().IsVisible("frmCrearPersonaje"));
+  for (size_t i = 1; i <= 5; ++i) CharacterCreationWindow().Attributes[i].clear();
+  ASSERT_TRUE(PassUntil([] {
+    for (size_t i = 1; i <= 5; ++i)
+      if (CharacterCreationWindow().Attributes[i].empty()) return false;
+    return true;
+  }));
+  for (size_t i = 1; i <= 5; ++i) {
+    const int rolled = std::stoi(CharacterCreationWindow().Attributes[i]);
+    EXPECT_GE(rolled, 6);
+    EXPECT_LE(rolled, 18);
+  }
+  CreationWindowState().txtNombre = kCharacter;
+  SelectCreationClass(0);   // Mago
+  SelectCreationRace(1);    // Elfo
+  SelectCreationGender(1);  // Mujer
+  Frames(1);
+  for (size_t i = 0; i < 5; ++i) {
+    EXPECT_EQ(std::stoi(CreationWindowState().lblAtributoFinal[i]),
+              std::stoi(CharacterCreationWindow().Attributes[i + 1]) +
+                  ModifierValue(CreationWindowState().lblModRaza[i]));
+  }
+  CreateCharacter();
+  EXPECT_TRUE(Dialogs().Empty());
+  ExpectStandingInTheWorld();
+  EXPECT_FALSE(Forms().IsLoaded("frmCrearPersonaje"));
+  EXPECT_FALSE(Forms().IsLoaded("FrmCuenta"));
+
+  // Leaving with the quit key: the server ends the game, the connect window is back.
+  Tap(SDLK_F4, SDL_SCANCODE_F4);
+  ASSERT_TRUE(PassUntil([] { return Forms().IsVisible("frmConnect") && !Forms().IsVisible("frmMain"); }));
+
+  LogIn();
+  std::vector<std::string> listed(8, "(Vacio)");
+  listed[0] = kCharacter;
+  EXPECT_EQ(AccountWindow().Characters, listed);
+  SelectAccountCharacter(0);
+  EXPECT_EQ(AccountWindowState().lblClase, "Clase: Mago");
+  EXPECT_EQ(AccountWindowState().lblRaza, "Raza: Elfo");
+  EXPECT_EQ(AccountWindowState().lblNivel, "Nivel: 1");
+  PlaySelectedCharacter();
+  ASSERT_NE(Dialogs().TopInput(), nullptr);
+  Frames(2);  // the input box's field takes the keyboard
+  Type(kCharacter);
+  Tap(SDLK_RETURN, SDL_SCANCODE_RETURN);
+  ExpectStandingInTheWorld();
+
+  // One step on the first free side, by the movement key; shown at once.
+  const TilePosition start = Session().UserPosition;
+  int heading = 0;
+  for (int h = 1; h <= 4 && heading == 0; ++h) {
+    const HeadingDelta d = DeltaOfHeading(h);
+    if (CanWalkTo(start.X + d.dx, start.Y + d.dy)) heading = h;
+  }
+  ASSERT_NE(heading, 0) << "no free tile around " << start.X << "," << start.Y;
+  static constexpr std::pair<SDL_Keycode, SDL_Scancode> kArrows[] = {
+      {SDLK_UP, SDL_SCANCODE_UP}, {SDLK_RIGHT, SDL_SCANCODE_RIGHT},
+      {SDLK_DOWN, SDL_SCANCODE_DOWN}, {SDLK_LEFT, SDL_SCANCODE_LEFT}};
+  const auto [key, code] = kArrows[heading - 1];
+  PushKey(key, code, true);
+  const bool stepped = PassUntil([&] {
+    return Session().UserPosition.X != start.X || Session().UserPosition.Y != start.Y;
+  });
+  PushKey(key, code, false);
+  Frames(2);
+  ASSERT_TRUE(stepped);
+  const HeadingDelta d = DeltaOfHeading(heading);
+  const TilePosition target{start.X + d.dx, start.Y + d.dy};
+  EXPECT_EQ(Session().UserPosition.X, target.X);
+  EXPECT_EQ(Session().UserPosition.Y, target.Y);
+
+  // The position key asks the server where the character stands; the ping's reply comes
+  // after that answer on the same stream.
+  Tap(SDLK_l, SDL_SCANCODE_L);
+  WritePing();
+  ASSERT_TRUE(PassUntil([] { return Session().PingSentAt == 0; }));
+  EXPECT_EQ(Session().UserPosition.X, target.X);
+  EXPECT_EQ(Session().UserPosition.Y, target.Y);
+  EXPECT_EQ(MapTiles()(target.X, target.Y).CharIndex, OwnCharIndex());
+
+  server_->Stop();
+  const std::optional<server::AccountRow> account = server_->Store().FindAccount(kAccount);
+  ASSERT_TRUE(account);
+  const std::vector<server::CharacterRecord> characters = server_->Store().Characters(account->Id);
+  ASSERT_EQ(characters.size(), 1u);
+  EXPECT_EQ(characters[0].X, target.X);
+  EXPECT_EQ(characters[0].Y, target.Y);
+  EXPECT_EQ(characters[0].Heading, heading);
+}
+
+}  // namespace
+}  // namespace kal::test
