@@ -245,7 +245,7 @@ void WriteAccountPictures(const TextPainter& text, const OutputFolder& out) {
   {
     Image img = Window(text, 240, 350, "Cambiar contraseña");
     InsetColumn(text, img,
-                {{"Cuenta", 64}, {"PIN", 112}, {"E-mail", 160}, {"Contraseña actual", 208}, {"Contraseña nueva", 256}}, 20,
+                {{"Cuenta:", 64}, {"PIN:", 112}, {"E-mail:", 160}, {"Contraseña actual:", 208}, {"Contraseña nueva:", 256}}, 20,
                 200);
     Write(out, "CuentaPassword.jpg", img);
   }

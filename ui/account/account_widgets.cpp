@@ -75,7 +75,15 @@ InsetFrames::InsetFrames(bool pictured) {
   ImGui::PushStyleColor(ImGuiCol_FrameBgHovered, IM_COL32(255, 230, 170, 18));
   ImGui::PushStyleColor(ImGuiCol_FrameBgActive, IM_COL32(255, 230, 170, 30));
   ImGui::PushStyleColor(ImGuiCol_Text, IM_COL32(240, 226, 190, 255));
-  colors_ = 4;
+  // The lists' arrows, highlights and drop-downs in the pictures' wood and gold.
+  ImGui::PushStyleColor(ImGuiCol_Button, IM_COL32(122, 84, 44, 255));
+  ImGui::PushStyleColor(ImGuiCol_ButtonHovered, IM_COL32(150, 104, 52, 255));
+  ImGui::PushStyleColor(ImGuiCol_ButtonActive, IM_COL32(92, 62, 32, 255));
+  ImGui::PushStyleColor(ImGuiCol_Header, IM_COL32(122, 84, 44, 220));
+  ImGui::PushStyleColor(ImGuiCol_HeaderHovered, IM_COL32(150, 104, 52, 200));
+  ImGui::PushStyleColor(ImGuiCol_HeaderActive, IM_COL32(92, 62, 32, 255));
+  ImGui::PushStyleColor(ImGuiCol_PopupBg, IM_COL32(40, 29, 23, 245));
+  colors_ = 11;
 }
 
 InsetFrames::~InsetFrames() { ImGui::PopStyleColor(colors_); }

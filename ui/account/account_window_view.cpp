@@ -56,7 +56,8 @@ AccountButtons& Buttons() {
 void DrawPasswordBox(AccountWindowExtras& view, AccountButtons& b) {
   ImGui::SetCursorPos(ImVec2(552, 70));
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
-  ImGui::BeginChild("PicCambiarPw", ImVec2(kBoxWidth, kBoxHeight), true, ImGuiWindowFlags_NoScrollbar);
+  ImGui::BeginChild("PicCambiarPw", ImVec2(kBoxWidth, kBoxHeight), !boxPicture.Shown(),
+                    ImGuiWindowFlags_NoScrollbar);
   boxPicture.Draw(kBoxWidth, kBoxHeight);
   const bool pictured = boxPicture.Shown();
   PlainLabel(pictured, 20, 14, "Cambiar contrase\xC3\xB1" "a");

@@ -78,7 +78,8 @@ void DrawStatusCaption() {
 void DrawRecoveryBox(ConnectView& view, ConnectButtons& b) {
   ImGui::SetCursorPos(ImVec2(265, 190));
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
-  ImGui::BeginChild("PicRecuperar", ImVec2(kRecoveryWidth, kRecoveryHeight), true, ImGuiWindowFlags_NoScrollbar);
+  ImGui::BeginChild("PicRecuperar", ImVec2(kRecoveryWidth, kRecoveryHeight), !recoveryPicture.Shown(),
+                    ImGuiWindowFlags_NoScrollbar);
   recoveryPicture.Draw(kRecoveryWidth, kRecoveryHeight);
   const bool pictured = recoveryPicture.Shown();
   {
