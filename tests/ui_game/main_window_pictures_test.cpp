@@ -1,0 +1,154 @@
+// The game window in the headless window: its pictures from the resource folder (or flat
+// panel without them), and the drag pointer of a right-button drag from the inventory.
+#include <imgui.h>
+
+#include <filesystem>
+
+#include "core/graphical_inventory.h"
+#include "core/session_state.h"
+#include "core/views/event_windows.h"
+#include "core/views/main_window_view.h"
+#include "engine/grh.h"
+#include "ui/game/drag_pointer.h"
+#include "ui/game/main_window.h"
+#include "ui/game/main_window_input.h"
+#include "ui/game/main_window_mouse.h"
+#include "ui_platform/headless_ui.h"
+
+namespace kal::test {
+namespace {
+
+namespace L = main_layout;
+
+constexpr uint32_t kPanelFlat = 0x281C14;  // the window's own panel colour
+
+class MainWindowPicturesTest : public HeadlessUiTest {
+ protected:
+  void SetUp() override {
+    HeadlessUiTest::SetUp();
+    RegisterMainWindow();
+    Session() = SessionState{};
+    MainInput() = MainWindowInput{};
+    MainMouse() = MainWindowMouse{};
+    EventWindows().Canje.ExchangeOpen = false;
+    clsGrapchicalInventory::Layout layout;
+    layout.width = L::kInventory.w;
+    layout.height = L::kInventory.h;
+    MainInventory().Initialize(kInventorySlots, layout);
+  }
+
+  void TearDown() override {
+    HeadlessUiTest::TearDown();
+    Session() = SessionState{};
+    EventWindows().Canje.ExchangeOpen = false;
+    MainInput() = MainWindowInput{};
+    MainMouse() = MainWindowMouse{};
+  }
+
+  // A picture of one colour; the loader reads it by its content, whatever its name says.
+  void WritePicture(const char* name, int w, int h, uint32_t rgb) {
+    std::filesystem::create_directories(folder_ / "RECURSOS");
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(s, nullptr, 0xFF000000 | rgb);
+    ASSERT_EQ(SDL_SaveBMP(s, (folder_ / "RECURSOS" / name).c_str()), 0);
+    SDL_FreeSurface(s);
+  }
+
+  uint32_t Pixel(int x, int y) {
+    uint32_t p = 0;
+    const SDL_Rect r{x, y, 1, 1};
+    SDL_RenderReadPixels(window_->Renderer(), &r, SDL_PIXELFORMAT_ARGB8888, &p, 4);
+    return p & 0xFFFFFF;
+  }
+
+  // Frames with the pointer at (x, y) and the right button as given.
+  void PointerFrames(float x, float y, bool rightDown, int count = 2) {
+    SetBeforeUiFrame([=] {
+      ImGuiIO& io = ImGui::GetIO();
+      io.MousePos = ImVec2(x, y);
+      io.MouseDown[1] = rightDown;
+    });
+    Frames(count);
+  }
+};
+
+TEST_F(MainWindowPicturesTest, BackgroundPictureAroundTheMapViewOrFlatPanel) {
+  // Points of the window outside the map view and away from every caption.
+  const int left = L::kMapView.x / 2, below = L::kMapView.y + L::kMapView.h + 4;
+  Forms().Show("frmMain");
+  Frames(2);
+  EXPECT_EQ(Pixel(left, 300), kPanelFlat) << "no picture: flat panel";
+  Forms().Unload("frmMain");
+
+  WritePicture("principal.JPG", 800, 600, 0x30A050);
+  Forms().Show("frmMain");
+  Frames(2);
+  EXPECT_EQ(Pixel(left, 300), 0x30A050u);
+  EXPECT_EQ(Pixel(300, below), 0x30A050u);
+  EXPECT_EQ(Pixel(L::kMapView.x + L::kMapView.w + 4, 300), 0x30A050u);
+  EXPECT_NE(Pixel(L::kMapView.x + 200, L::kMapView.y + 200), 0x30A050u) << "the map view stays uncovered";
+}
+
+TEST_F(MainWindowPicturesTest, PanelFacesAndLitChatButtons) {
+  WritePicture("Principal.jpg", 800, 600, 0x30A050);
+  WritePicture("CentroInventario.jpg", L::kPanel.w, L::kPanel.h, 0x2040C0);
+  WritePicture("Centrohechizos.JPG", L::kPanel.w, L::kPanel.h, 0xC04020);
+  WritePicture("CMSG.jpg", L::kClanChat.w, L::kClanChat.h, 0xE0E020);
+  const int panelX = L::kPanel.x + 2, panelY = L::kPanel.y + L::kPanel.h - 3;
+  const int chatX = L::kClanChat.x + 2, chatY = L::kClanChat.y + 2;
+  Forms().Show("frmMain");
+  Frames(2);
+  EXPECT_EQ(Pixel(panelX, panelY), 0x2040C0u) << "inventory face";
+  EXPECT_EQ(Pixel(chatX, chatY), 0x30A050u) << "clan chat off: the window's own picture";
+  ShowSpellsFace(0, 0);
+  MainMouse().ClanButtonLit = true;
+  Frames(2);
+  EXPECT_EQ(Pixel(panelX, panelY), 0xC04020u) << "spells face";
+  EXPECT_EQ(Pixel(chatX, chatY), 0xE0E020u) << "clan chat on";
+  MainMouse().PartyButtonLit = true;
+  Frames(2);
+  EXPECT_NE(Pixel(L::kPartyChat.x + 2, L::kPartyChat.y + 2), 0x30A050u) << "lit without a picture of its own";
+}
+
+TEST_F(MainWindowPicturesTest, DragPointerWhileARightButtonDragIsUnderWay) {
+  GrhData().Reset(1, 40);
+  GrhData().Find(40)->FileNum = 7;
+  SlotItem item;
+  item.ObjIndex = 3;
+  item.GrhIndex = 40;
+  item.Amount = 1;
+  Session().Inventory.SetItem(2, item);
+  Forms().Show("frmMain");
+  const float slot1X = L::kInventory.x + 10, slot2X = L::kInventory.x + 42, slotY = L::kInventory.y + 10;
+
+  // Without a selection a right press starts no drag pointer.
+  PointerFrames(slot2X, slotY, false);
+  PointerFrames(slot2X, slotY, true);
+  EXPECT_EQ(MainMouse().DragPointerGrh, 0);
+  PointerFrames(slot2X, slotY, false);
+  ASSERT_EQ(MainInventory().SelectedItem(), 2) << "the right release selects";
+
+  PointerFrames(slot2X, slotY, true);
+  EXPECT_EQ(MainMouse().DragPointerGrh, 40);
+  EXPECT_TRUE(MainInventory().uMoveItem);
+  EXPECT_NE(DragPointerFor(40), nullptr) << "kept under \"40g\"";
+  PointerFrames(slot1X, slotY, true);
+  EXPECT_EQ(MainMouse().DragPointerGrh, 40) << "still dragging";
+  PointerFrames(slot1X, slotY, false);
+  EXPECT_EQ(MainMouse().DragPointerGrh, 0) << "normal pointer after the release";
+  EXPECT_FALSE(MainInventory().uMoveItem);
+
+  // Trading or exchanging: no drag pointer.
+  for (int blocked = 0; blocked < 2; ++blocked) {
+    Session().Trading = blocked == 0;
+    EventWindows().Canje.ExchangeOpen = blocked == 1;
+    MainInventory().MouseUp(PointerButton::Left, 42, 10, true);
+    PointerFrames(slot2X, slotY, true);
+    EXPECT_EQ(MainMouse().DragPointerGrh, 0) << blocked;
+    PointerFrames(slot2X, slotY, false);
+  }
+  GrhData().Clear();
+}
+
+}  // namespace
+}  // namespace kal::test
