@@ -57,11 +57,16 @@ TEST_F(MainWindowMouseTest, DropOnATileAndItsRefusals) {
       {"mounted", 40, 40, [] { Session().UserMounted = true; }, false},
       {"sailing", 40, 40, [] { Session().UserSailing = true; }, false},
       {"trading", 40, 40, [] { Session().Trading = true; }, false},
+      {"empty slot", 40, 40, [] { Session().Inventory.SetItem(2, SlotItem{}); }, false},
   };
   for (const auto& c : cases) {
     SetUp();
     MainInventory().MouseUp(PointerButton::Left, 32, 0, true);  // slot 2
     MainInventory().sMoveItem = true;
+    SlotItem held;
+    held.ObjIndex = 5;
+    held.Amount = 3;
+    Session().Inventory.SetItem(2, held);
     c.arrange();
     DropItemAtTile(c.x, c.y, false);
     const Bytes expected = c.dropped ? EncodeMessage(ClientDropAt{40, 40, 2, 1}) : Bytes{};

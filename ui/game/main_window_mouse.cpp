@@ -143,6 +143,11 @@ void DropItemAtTile(int x, int y, bool shiftHeld) {
     return;
   }
   const SessionState& s = Session();
+  // An empty slot has nothing to drop.
+  if (s.Inventory.Item(slot).Amount <= 0) {
+    inv.uMoveItem = false;
+    return DropRefused("No tienes esa cantidad.");
+  }
   // A tile outside the map counts as blocked: it is never used as an index.
   if (!IsInsideMap(x, y) || MapTiles()(x, y).IsBlocked == 1)
     return DropRefused("Elige una posici\xC3\xB3n v\xC3\xA1lida para tirar tus objetos.");
