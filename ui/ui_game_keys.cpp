@@ -12,7 +12,7 @@ bool InRange(int virtualKey) { return virtualKey > 0 && virtualKey < 256; }
 }  // namespace
 
 bool GameKeyState::IsKeyDown(int virtualKey) const {
-  return !textInputActive_ && InRange(virtualKey) && down_[static_cast<size_t>(virtualKey)];
+  return KeysReachGame() && InRange(virtualKey) && down_[static_cast<size_t>(virtualKey)];
 }
 
 void GameKeyState::SetKeyDown(int virtualKey, bool down) {
@@ -27,7 +27,7 @@ GameKeyState& GameKeys() {
 void SetGameKeyListener(GameKeyListener newListener) { listener = std::move(newListener); }
 
 void DispatchGameKey(int virtualKey, bool down) {
-  if (listener && InRange(virtualKey) && !GameKeys().TextInputActive()) listener(virtualKey, down);
+  if (listener && InRange(virtualKey) && GameKeys().KeysReachGame()) listener(virtualKey, down);
 }
 
 }  // namespace kal

@@ -6,6 +6,7 @@
 #include "core/custom_keys.h"
 #include "core/forms.h"
 #include "core/session_state.h"
+#include "core/settings_files.h"
 #include "engine/characters.h"
 #include "engine/map.h"
 #include "engine/tile_engine.h"
@@ -207,17 +208,48 @@ TEST_F(MainWindowKeysTest, TalkBoxSendsItsLineByMode) {
   }
 }
 
-TEST_F(MainWindowKeysTest, GameKeysAreSilentWhileTheTalkBoxHasTheKeyboard) {
-  Tap(SDLK_RETURN, SDL_SCANCODE_RETURN);
-  Frames(2);
-  clock_.Advance(100);
-  EXPECT_EQ(SentBy([&] {
-              Tap(SDLK_F1, SDL_SCANCODE_F1);
-              Hold(SDLK_UP, SDL_SCANCODE_UP, true);
-              PollMovementKeys();
-              Hold(SDLK_UP, SDL_SCANCODE_UP, false);
-            }),
-            Bytes{});
+// The window sees every key before its talk box: while typing, the keys that need no box
+// closed still act, and the movement keys walk unless "no walking while talking" holds
+// the typed text back.
+TEST_F(MainWindowKeysTest, TheWindowSeesKeysBeforeItsTalkBox) {
+  const Bytes walkNorth = EncodeMessage(ClientWalk{1});
+  const struct {
+    const char* what;
+    bool noWalkWhileTalking;
+    const char* typed;
+    Bytes expected;
+  } cases[] = {
+      {"option off, text typed", false, "a", walkNorth},
+      {"option on, empty box", true, "", walkNorth},
+      {"option on, two blanks", true, "  ", walkNorth},
+      {"option on, text typed", true, "a", Bytes{}},
+  };
+  for (const auto& c : cases) {
+    Settings().walkClick.NoWalkWhileTalking = c.noWalkWhileTalking;
+    Tap(SDLK_RETURN, SDL_SCANCODE_RETURN);
+    Frames(2);
+    ASSERT_EQ(MainInput().OpenBox, TalkBox::Talk) << c.what;
+    if (*c.typed) Type(c.typed);
+    Session().UserPosition = {50, 50};
+    ResetCharacters();
+    CreateCharacter(1, 1, 1, 3, 50, 50, 0, 0, 0);
+    Engine().ViewScrolling = false;
+    clock_.Advance(100);
+    EXPECT_EQ(SentBy([&] {
+                Hold(SDLK_UP, SDL_SCANCODE_UP, true);
+                PollMovementKeys();
+                Hold(SDLK_UP, SDL_SCANCODE_UP, false);
+              }),
+              c.expected)
+        << c.what;
+    EXPECT_EQ(SentBy([&] { Tap(SDLK_F1, SDL_SCANCODE_F1); }), Bytes{}) << c.what << ": F1 needs every box closed";
+    clock_.Advance(2000);
+    EXPECT_EQ(SentBy([&] { Tap(SDLK_LCTRL, SDL_SCANCODE_LCTRL); }), EncodeMessage(ClientAttack{}))
+        << c.what << ": the attack key acts while typing";
+    SentBy([&] { Tap(SDLK_RETURN, SDL_SCANCODE_RETURN); });  // sends what was typed, closes the box
+    ASSERT_EQ(MainInput().OpenBox, TalkBox::None) << c.what;
+  }
+  Settings().walkClick.NoWalkWhileTalking = false;
 }
 
 TEST_F(MainWindowKeysTest, AttackIntervals) {

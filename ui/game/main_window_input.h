@@ -23,6 +23,7 @@ struct MainWindowInput {
   TalkBox OpenBox = TalkBox::None;
   bool FocusBox = false;  // the view gives the open box the keyboard next frame
   MainFocus Focus = MainFocus::Window;
+  bool BoxHasKeyboard = false;  // the open box is the toolkit's active text field
   bool ClanTalkMode = false;
   bool ClanTalkSingleLine = false;
   bool PartyTalkMode = false;

@@ -40,6 +40,7 @@ constexpr float kViewLeft = L::kMapView.x, kViewTop = L::kMapView.y;
 constexpr float kViewWidth = L::kMapView.w, kViewHeight = L::kMapView.h;
 constexpr ImU32 kPanelColour = IM_COL32(40, 28, 20, 255);
 constexpr ImU32 kBoxColour = IM_COL32(88, 56, 32, 255);  // brown talk boxes
+constexpr int kEnterKey = 13;
 
 // The window around the map view, which the engine drew beneath: the background picture
 // when there is one, flat panel otherwise.
@@ -96,19 +97,29 @@ void DrawTalkBox() {
     ImGui::SetKeyboardFocusHere();
     in.FocusBox = false;
   }
-  const bool entered = ImGui::InputText(id, buffer, sizeof buffer,
-                                        ImGuiInputTextFlags_EnterReturnsTrue | ImGuiInputTextFlags_CallbackCharFilter,
-                                        LimitChars, buffer);
+  // The line is sent on the release of its key, which the window sees first.
+  ImGui::InputText(id, buffer, sizeof buffer, ImGuiInputTextFlags_CallbackCharFilter, LimitChars, buffer);
   ImGui::PopStyleColor(2);
   if (in.BoxText != buffer) OnTalkBoxChanged(buffer);
-  if (entered) {
-    SubmitOpenBox();
-    buffer[0] = '\0';
-  } else if (ImGui::IsItemActivated()) {
+  const bool active = ImGui::IsItemActive();
+  if (ImGui::IsItemActivated()) {
     in.Focus = MainFocus::Box;  // clicked into
-  } else if (in.Focus == MainFocus::Box && !ImGui::IsItemActive() && !in.FocusBox) {
+  } else if (in.Focus == MainFocus::Box && !active && !in.FocusBox && !ImGui::IsAnyItemActive()) {
     in.FocusBox = true;  // the box keeps the keyboard while it is the focus
   }
+  // Also between frames where the toolkit let go of it (Enter does) and takes it back.
+  in.BoxHasKeyboard = active || (in.Focus == MainFocus::Box && !ImGui::IsAnyItemActive());
+}
+
+// Key releases: the window's dispatch first, then the box that had the keyboard. A global
+// or staff line goes before the window's talk key can open the talk box over it.
+void WindowKeyUp(int vk) {
+  const MainWindowInput& in = MainInput();
+  const TalkBox box = in.Focus == MainFocus::Box ? in.OpenBox : TalkBox::None;
+  if ((box == TalkBox::Global || box == TalkBox::Staff) && vk == kEnterKey) SubmitOpenBox();
+  OnMainKeyUp(vk);
+  if (box == TalkBox::Talk && vk == CustomKeys().BindedKey(kKeyTalk) && MainInput().OpenBox == TalkBox::Talk)
+    SubmitOpenBox();
 }
 
 // Pointer over the map view: presses, moves, clicks and double clicks.
@@ -200,12 +211,13 @@ void RegisterMainWindow() {
   });
   MainWindowEnvironment& env = MainEnvironment();
   env.AppActive = WindowHasFocus;
+  GameKeys().SetTextInputPreviewed([] { return Forms().IsVisible("frmMain") && MainInput().BoxHasKeyboard; });
   env.KeyDown = [](int vk) { return GameKeys().IsKeyDown(vk); };
   env.ShiftHeld = [] { return (SDL_GetModState() & KMOD_SHIFT) != 0; };
   SetGameKeyListener([](int vk, bool down) {
     if (BindingKeyEvent(vk, down)) return;
     if (down) ConsoleKeyPressed();
-    if (!down && Forms().IsVisible("frmMain")) OnMainKeyUp(vk);
+    if (!down && Forms().IsVisible("frmMain")) WindowKeyUp(vk);
   });
   RegisterCustomKeysWindow();
   RegisterMessagesWindow();
