@@ -3,6 +3,7 @@
 
 #include "core/action_timer.h"
 #include "core/console.h"
+#include "core/forms.h"
 #include "core/graphical_inventory.h"
 #include "core/session_state.h"
 #include "core/views/main_window_view.h"
@@ -114,6 +115,24 @@ TEST_F(MainWindowMouseTest, InventoryScrollingAndGold) {
   EXPECT_EQ(FormatAmount(1234567), "1,234,567");
   EXPECT_EQ(FormatAmount(999), "999");
   EXPECT_EQ(FormatAmount(0), "");
+}
+
+TEST_F(MainWindowMouseTest, GoldLabelSelectsGoldAndAsksTheAmountWhenThereIsGold) {
+  const struct {
+    int32_t gold;
+    bool trading;
+    bool amountWindow;
+  } cases[] = {{500, false, true}, {0, false, false}, {500, true, false}};
+  for (const auto& c : cases) {
+    Forms().UnloadAll();
+    Session().GoldCarried = c.gold;
+    Session().Trading = c.trading;
+    MainInventory().MouseUp(PointerButton::Left, 5, 5, true);  // slot 1
+    DropGoldClicked();
+    EXPECT_EQ(MainInventory().SelectedItem(), 26) << c.gold << c.trading;
+    EXPECT_EQ(Forms().IsVisible("frmCantidad"), c.amountWindow) << c.gold << c.trading;
+  }
+  Forms().UnloadAll();
 }
 
 TEST_F(MainWindowMouseTest, SpellListButtons) {
