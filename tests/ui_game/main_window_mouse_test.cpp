@@ -6,6 +6,7 @@
 #include "core/forms.h"
 #include "core/graphical_inventory.h"
 #include "core/session_state.h"
+#include "core/views/event_windows.h"
 #include "core/views/main_window_view.h"
 #include "engine/map.h"
 #include "net/queues.h"
@@ -20,6 +21,11 @@ namespace kal {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
+
+Bytes operator+(Bytes a, const Bytes& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
 
 Bytes TakeQueued() {
   Bytes out;
@@ -133,6 +139,24 @@ TEST_F(MainWindowMouseTest, GoldLabelSelectsGoldAndAsksTheAmountWhenThereIsGold)
     EXPECT_EQ(Forms().IsVisible("frmCantidad"), c.amountWindow) << c.gold << c.trading;
   }
   Forms().UnloadAll();
+}
+
+TEST_F(MainWindowMouseTest, UseAndEquipWaitWhileTradingOrExchanging) {
+  const struct {
+    const char* what;
+    bool trading, exchanging, sent;
+  } cases[] = {{"free", false, false, true}, {"trading", true, false, false}, {"exchanging", false, true, false}};
+  for (const auto& c : cases) {
+    Session().Trading = c.trading;
+    EventWindows().Canje.ExchangeOpen = c.exchanging;
+    MainInventory().MouseUp(PointerButton::Left, 32, 0, true);  // slot 2
+    clock_.Advance(5000);
+    UseSelectedItem(0);
+    EquipSelectedItem();
+    const Bytes expected = c.sent ? EncodeMessage(ClientUseItem{2, 0, 0, 0}) + EncodeMessage(ClientEquipItem{2}) : Bytes{};
+    EXPECT_EQ(TakeQueued(), expected) << c.what;
+  }
+  EventWindows().Canje.ExchangeOpen = false;
 }
 
 TEST_F(MainWindowMouseTest, SpellListButtons) {
