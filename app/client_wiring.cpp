@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "capture/capture_screen.h"
+#include "capture/photo_reports.h"
 #include "core/action_timer.h"
 #include "core/console_fonts.h"
 #include "core/forms.h"
@@ -33,6 +35,7 @@
 #include "platform/sdl/audio_startup.h"
 #include "platform/sdl/game_window.h"
 #include "platform/sdl/render_device.h"
+#include "platform/sdl/screen_grab.h"
 #include "resources/archive_key.h"
 #include "resources/file_digest.h"
 #include "ui/game/main_window.h"
@@ -170,6 +173,20 @@ void WireEngine(GameWindow& window) {
   };
 }
 
+// The frame renderer asks for a screenshot part-way through the frame; the picture is
+// taken once the frame is complete, just before it is presented.
+void WireScreenshots(GameWindow& window) {
+  static bool requested = false;
+  StartupHooks().InitPhotoReports = [] { InitPhotoReports(); };
+  SetScreenGrabber([&window] { return GrabRendererPicture(window.Renderer()); });
+  DrawHooks().TakeScreenshot = [] { requested = true; };
+  SetBeforePresent([] {
+    if (!requested) return;
+    requested = false;
+    CaptureScreen();
+  });
+}
+
 }  // namespace
 
 void WireClientSteps(GameWindow& window, const CommandLine& commandLine) {
@@ -182,6 +199,7 @@ void WireClientSteps(GameWindow& window, const CommandLine& commandLine) {
   RegisterMainWindow();
   WireEngine(window);
   InstallCharacterDrawing();
+  WireScreenshots(window);
   StartupHooks().LoadHandCursor = [](const std::filesystem::path& icon) { LoadHandCursor(icon); };
 }
 

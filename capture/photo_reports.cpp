@@ -5,6 +5,7 @@
 #include "core/clock.h"
 #include "core/text_encoding.h"
 #include "engine/characters.h"
+#include "engine/dialogs.h"
 
 namespace kal {
 namespace {
@@ -45,7 +46,9 @@ std::string CollectReport() {
   std::string text;
   const int highest = std::min<int>(HighestCharIndex(), kMaxCharacters);
   for (int index = 1; index <= highest; ++index) {
-    if (!IsInViewRange(index)) continue;
+    // Clearing every overhead text at once leaves LastSpeech behind: only a text still
+    // shown counts.
+    if (!IsInViewRange(index) || !OverheadDialogs().Find(index)) continue;
     const Character& c = CharacterAt(index);
     if (c.LastSpeech.empty() || !CarriesReportWord(c.LastSpeech)) continue;
     text += "," + c.DisplayName + " : " + c.LastSpeech;

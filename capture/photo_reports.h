@@ -21,8 +21,8 @@ int32_t& LastReportTick();
 void InitPhotoReports();
 
 bool CanSendReport();
-// "," + DisplayName + " : " + LastSpeech for every character in view range whose text
-// carries a report word; a non-empty result restarts the minute.
+// "," + DisplayName + " : " + LastSpeech for every character in view range whose overhead
+// text is shown and carries a report word; a non-empty result restarts the minute.
 std::string CollectReport();
 
 }  // namespace kal

@@ -16,6 +16,7 @@ namespace {
 
 GameWindow* uiWindow = nullptr;
 std::function<void()> beforeUiFrame;
+std::function<void()> beforePresent;
 
 EventPump& Pump() {
   static EventPump pump;
@@ -27,6 +28,7 @@ EventPump& Pump() {
 void SetUiWindow(GameWindow* window) { uiWindow = window; }
 GameWindow* UiWindow() { return uiWindow; }
 void SetBeforeUiFrame(std::function<void()> hook) { beforeUiFrame = std::move(hook); }
+void SetBeforePresent(std::function<void()> hook) { beforePresent = std::move(hook); }
 
 void DrawUiFrame(bool frameDrawn) {
   if (!uiWindow || !uiWindow->Renderer() || !ImGuiReady()) return;
@@ -42,6 +44,7 @@ void DrawUiFrame(bool frameDrawn) {
   DrawDialogBoxes();
   GameKeys().SetTextInputActive(ImGui::GetIO().WantTextInput);
   RenderImGuiFrame();
+  if (beforePresent) beforePresent();
   SDL_RenderPresent(renderer);
 }
 

@@ -16,6 +16,9 @@ GameWindow* UiWindow();
 
 // Runs between the backend's new-frame work and ImGui::NewFrame (tests place the mouse).
 void SetBeforeUiFrame(std::function<void()> hook);
+// Runs once the whole frame is drawn, just before it is presented (screenshots read the
+// window's pixels there).
+void SetBeforePresent(std::function<void()> hook);
 
 // Draws and presents one frame of forms and boxes. `frameDrawn`: the engine already
 // drew the game view into the back buffer, so it is not cleared.

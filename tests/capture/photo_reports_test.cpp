@@ -81,6 +81,9 @@ TEST_F(PhotoReports, SeveralSpeakersInSlotOrderAndOnlyWhileTheirTextIsShown) {
   OverheadDialogs().RemoveDialog(3);
   InitPhotoReports();
   EXPECT_EQ(CollectReport(), ",Ana <Clan> : pt");
+  // The server clears every overhead text at once.
+  OverheadDialogs().RemoveAllDialogs();
+  EXPECT_EQ(CollectReport(), "");
 }
 
 TEST_F(PhotoReports, OnlyANonEmptyReportStartsTheMinute) {

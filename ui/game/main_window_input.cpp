@@ -1,6 +1,7 @@
 #include "ui/game/main_window_input.h"
 
 #include "audio/audio.h"
+#include "capture/photo_reports.h"
 #include "core/action_timer.h"
 #include "core/console.h"
 #include "core/console_fonts.h"
@@ -94,6 +95,24 @@ size_t CodePointCount(std::string_view s) {
 }
 
 // False when the key's handling stops here (F9).
+// F10: the insults on screen go to the server, at most once a minute.
+void SendPhotoReport() {
+  if (!CanSendReport()) {
+    PrintConsoleLine("Haz alcanzado el m\xC3\xA1ximo de envio de 1 FotoDenuncia por minuto. "
+                     "Esper\xC3\xA1 unos instantes y volve a intentar.",
+                     0, 200, 200);
+    return;
+  }
+  const std::string report = CollectReport();
+  if (report.empty()) {
+    PrintConsoleLine("Nadie te esta insultando. Las FotoDenuncias solo sirven para denunciar agravios.",
+                     0, 200, 200);
+    return;
+  }
+  PrintConsoleLine("La FotoDenuncia fue sacada correctamente.", 0, 200, 200);
+  WriteDenunciar("[FOTODENUNCIAS] : " + report);
+}
+
 bool FixedKeys(int k) {
   if (k == 116) WriteDuelKey();
   if (k == 112) WriteLevel();
@@ -112,6 +131,7 @@ bool FixedKeys(int k) {
     Forms().Show("frmOpciones", false, "frmMain");
     return false;
   }
+  if (k == 121) SendPhotoReport();
   return true;
 }
 
