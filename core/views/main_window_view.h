@@ -45,9 +45,9 @@ inline constexpr WindowSlot kSpellInfo{704, 386, 76, 24};          // cmdInfo
 inline constexpr int kEquipmentTop = 426, kEquipmentStep = 16;     // lblWeapon... two rows
 inline constexpr WindowSlot kClanChat{584, 462, 60, 20};           // CMSG
 inline constexpr WindowSlot kPartyChat{650, 462, 60, 20};          // imgPMSG
-// The shortcut captions: three columns, rows from kShortcutsTop; staff rows follow.
+// The shortcut captions: three columns, rows from kShortcutsTop; two staff rows follow.
 inline constexpr int kShortcutsLeft = 584, kShortcutWidth = 66, kShortcutHeight = 16;
-inline constexpr int kShortcutsTop = 490, kShortcutStep = 18, kShortcutRows = 3, kStaffRows = 2;
+inline constexpr int kShortcutsTop = 490, kShortcutStep = 18, kShortcutRows = 3;
 inline constexpr WindowSlot kMapName{16, 577, 240, 14};  // lblmapaname, Coord, under the map view
 }  // namespace main_layout
 
