@@ -30,6 +30,7 @@
 #include "net/connection_send.h"
 #include "net/connection_socket.h"
 #include "net/connection_state.h"
+#include "net/handlers/register_all_handlers.h"
 #include "net/queues.h"
 #include "platform/os/posix_socket.h"
 #include "platform/sdl/audio_startup.h"
@@ -195,6 +196,7 @@ void WireClientSteps(GameWindow& window, const CommandLine& commandLine) {
   WireMainLoop();
   WireShutdown();
   WireSetConnected();
+  RegisterAllHandlers();
   InstallAudioHooks();
   RegisterMainWindow();
   WireEngine(window);
