@@ -1,12 +1,15 @@
 #include "app/client_wiring.h"
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "capture/capture_screen.h"
 #include "capture/photo_reports.h"
 #include "core/action_timer.h"
 #include "core/console_fonts.h"
+#include "core/dialogs.h"
 #include "core/forms.h"
 #include "core/game_tables_files.h"
 #include "core/game_tables_fixed.h"
@@ -51,12 +54,26 @@ GameWindow* clientWindow = nullptr;
 // Keeps the window alive while start-up runs its steps.
 void RepaintDuringStartup() { ProcessWindowEvents(false); }
 
-// The one line a supervising script waits for once the connect window is up.
-void ReportConnectState() {
-  static bool reported = false;
-  if (reported || !Forms().IsVisible("frmConnect")) return;
-  reported = true;
-  std::fprintf(stderr, "kalvoria: frmConnect shown\n");
+// Lines a supervising script waits for: a window of the way into the game coming into
+// view, and the own character's tile while playing.
+void ReportProgress() {
+  static std::array<std::pair<const char*, bool>, 3> forms = {
+      {{"frmConnect", false}, {"FrmCuenta", false}, {"frmMain", false}}};
+  for (auto& [form, wasShown] : forms) {
+    const bool shown = Forms().IsVisible(form);
+    if (shown && !wasShown) std::fprintf(stderr, "kalvoria: %s shown\n", form);
+    wasShown = shown;
+  }
+  // An input box takes the keyboard a frame after it opens: reported once it has it.
+  static int inputPasses = 0;
+  inputPasses = Dialogs().TopInput() ? inputPasses + 1 : 0;
+  if (inputPasses == 3) std::fprintf(stderr, "kalvoria: input box shown\n");
+  static TilePosition reported;
+  const TilePosition at = Session().UserPosition;
+  if (Forms().IsVisible("frmMain") && (at.X != reported.X || at.Y != reported.Y)) {
+    std::fprintf(stderr, "kalvoria: position %d %d\n", static_cast<int>(at.X), static_cast<int>(at.Y));
+    reported = at;
+  }
   std::fflush(stderr);
 }
 
@@ -105,7 +122,7 @@ void WireMainLoop() {
   m.ProcessWindowEvents = [](bool frameDrawn) {
     PollSockets();
     ProcessWindowEvents(frameDrawn);
-    ReportConnectState();
+    ReportProgress();
   };
 }
 
