@@ -13,6 +13,7 @@
 #include "ui/game/main_window_focus.h"
 #include "ui/game/main_window_mouse.h"
 #include "ui/game/main_window_pictures.h"
+#include "ui/widgets/graphical_button.h"
 
 namespace kal {
 namespace {
@@ -58,6 +59,7 @@ void DrawStatistics() {
   // GldLbl and the gold picture both drop gold.
   ImGui::SetCursorPos(ImVec2(L::kCaptionLeft, L::kGoldTop));
   ImGui::InvisibleButton("lblDropGold", ImVec2(static_cast<float>(L::kGold.x + L::kGold.w - L::kCaptionLeft), 14));
+  HandOverLabel("lblDropGold");
   if (ImGui::IsItemClicked()) DropGoldClicked();
   DrawWindowText(L::kGold.x, L::kGold.y, v.Gold, StoredColour(v.GoldColor));
   DrawWindowText(L::kClan.x, L::kClan.y, v.Clan);
@@ -81,6 +83,7 @@ void DrawEquipment() {
 bool SlotButton(const WindowSlot& slot, const char* id, const std::string& caption) {
   ImGui::SetCursorPos(ImVec2(static_cast<float>(slot.x), static_cast<float>(slot.y)));
   const bool clicked = ImGui::InvisibleButton(id, ImVec2(static_cast<float>(slot.w), static_cast<float>(slot.h)));
+  HandOverLabel(id);
   if (!MainPictures().Background.Available())
     ImGui::GetWindowDrawList()->AddRectFilled(At(slot.x, slot.y), At(slot.x + slot.w, slot.y + slot.h),
                                               ImGui::IsItemHovered() ? IM_COL32(120, 80, 44, 255) : kButtonColour);
@@ -184,6 +187,12 @@ bool ChatButton(const WindowSlot& slot, const char* id, const char* caption, boo
 }
 
 }  // namespace
+
+void HandOverLabel(const char* controlName) {
+  const std::string_view name(controlName);
+  if (ImGui::IsItemHovered() && (name.rfind("Label", 0) == 0 || name.rfind("lbl", 0) == 0 || name.rfind("Icono", 0) == 0))
+    ShowHandPointer();
+}
 
 void DrawWindowText(float x, float y, const std::string& text, uint32_t rgba) {
   ImDrawList* list = ImGui::GetWindowDrawList();

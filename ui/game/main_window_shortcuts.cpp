@@ -20,6 +20,7 @@
 #include "ui/form_views.h"
 #include "ui/game/main_window_mouse.h"
 #include "ui/game/main_window_panel.h"
+#include "ui/widgets/graphical_button.h"
 #include "ui/ui_frame.h"
 #include "platform/sdl/game_window.h"
 
@@ -39,6 +40,7 @@ bool Caption(int column, int row, const char* text, bool* doubleClicked = nullpt
   const char* end = std::strstr(text, "##");  // what follows "##" names the control
   const std::string caption(text, end ? static_cast<size_t>(end - text) : std::strlen(text));
   const bool clicked = ImGui::InvisibleButton(text, ImVec2(L::kShortcutWidth - 4, L::kShortcutHeight));
+  HandOverLabel(end ? end + 2 : text);
   if (doubleClicked) *doubleClicked = ImGui::IsItemHovered() && ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left);
   const ImU32 colour = ImGui::IsItemHovered() ? IM_COL32(255, 240, 170, 255) : IM_COL32(240, 226, 190, 255);
   DrawWindowText(x + 4, y + 1, caption, colour);
@@ -54,6 +56,7 @@ void DrawHoverLabels() {
   // lblmapaname gives way to Coord while the pointer is over it.
   ImGui::SetCursorPos(ImVec2(L::kMapName.x, L::kMapName.y));
   ImGui::InvisibleButton("lblmapaname", ImVec2(L::kMapName.w, L::kMapName.h));
+  HandOverLabel("lblmapaname");
   const bool overMap = ImGui::IsItemHovered();
   const bool mapDouble = overMap && ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left);
   if (overMap && ImGui::IsItemClicked()) {
@@ -67,6 +70,7 @@ void DrawHoverLabels() {
   ImGui::SetCursorPos(ImVec2(L::kLevel.x, L::kLevel.y));
   ImGui::InvisibleButton("lvllbl", ImVec2(L::kLevel.w, L::kLevel.h));
   const bool overLevel = ImGui::IsItemHovered();
+  if (overLevel) ShowHandPointer();
   if (ImGui::IsItemClicked()) ShowExperienceText();
   DrawWindowText(L::kLevel.x, L::kLevel.y, overLevel ? v.ExpPercent + "%" : "Nivel " + v.Level);
 }
@@ -117,7 +121,9 @@ void DrawMainShortcuts() {
   }
   if (Caption(2, 2, "Duelos##lblFPS")) Forms().Show("frmDuelos", false, "frmMain");
   ImGui::SetCursorPos(ImVec2(L::kMinimise.x, L::kMinimise.y));
-  if (ImGui::InvisibleButton("lblMinimizar", ImVec2(L::kMinimise.w, L::kMinimise.h))) Minimise();
+  const bool minimise = ImGui::InvisibleButton("lblMinimizar", ImVec2(L::kMinimise.w, L::kMinimise.h));
+  HandOverLabel("lblMinimizar");
+  if (minimise) Minimise();
   DrawWindowText(L::kMinimise.x + 3, L::kMinimise.y, "_");
   if (IsUserGameMaster()) {
     const int staff = L::kShortcutRows;

@@ -24,6 +24,8 @@ HandCursor g_hand;
 
 SDL_Renderer* CurrentRenderer() { return UiWindow() ? UiWindow()->Renderer() : nullptr; }
 
+}  // namespace
+
 // The pointer over a button: the icon drawn at the pointer (its centre on the hot spot, as
 // an icon used as a pointer has), or the system hand.
 void ShowHandPointer() {
@@ -37,8 +39,6 @@ void ShowHandPointer() {
   ImGui::GetForegroundDrawList()->AddImage(
       g_hand.texture, min, ImVec2(min.x + float(g_hand.width), min.y + float(g_hand.height)));
 }
-
-}  // namespace
 
 // ---- owner ---------------------------------------------------------------------------
 

@@ -93,5 +93,7 @@ class clsGraphicalButton {
 // it buttons show the system hand. False when the file cannot be used.
 bool LoadHandCursor(const std::filesystem::path& icoFile);
 void ReleaseHandCursor();
+// The hand pointer at the mouse for this frame (clickable labels show it too).
+void ShowHandPointer();
 
 }  // namespace kal
