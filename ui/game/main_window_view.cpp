@@ -165,10 +165,13 @@ void HandleWindowBackground() {
   WindowBackgroundMoved(static_cast<int>(io.MousePos.x - o.x - kViewLeft), static_cast<int>(io.MousePos.y - o.y - kViewTop));
 }
 
-// A click on the window outside every control counts as a click on the map.
+// A click on the window outside every control counts as a click on the map. The side
+// panel is all controls: its panel picture, labels and bars.
 void HandleWindowBackgroundClick() {
+  const float panelLeft = ImGui::GetWindowPos().x + kViewLeft + kViewWidth + 8;
   if (ImGui::IsMouseReleased(ImGuiMouseButton_Left) && !ImGui::IsAnyItemHovered() && !ImGui::IsAnyItemActive() &&
-      ImGui::IsWindowHovered() && ImGui::GetIO().MouseDragMaxDistanceSqr[ImGuiMouseButton_Left] < 16) {
+      ImGui::IsWindowHovered() && ImGui::GetIO().MousePos.x < panelLeft &&
+      ImGui::GetIO().MouseDragMaxDistanceSqr[ImGuiMouseButton_Left] < 16) {
     WindowPointerEvent();
     MapClick();
   }
