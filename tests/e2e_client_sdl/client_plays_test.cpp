@@ -106,13 +106,15 @@ class ClientPlaysTest : public ::testing::Test {
   // for whoever looks into the failure.
   bool ClientReports(ChildProcess& client, const std::string& line) {
     if (client.WaitForOutput(line)) return true;
-    if (OnPath("import")) {
-      const fs::path shot = fs::path(KAL_BINARY_DIR) / "artifacts" / "e2e_client_failure.png";
-      fs::create_directories(shot.parent_path());
-      ChildProcess import({"import", "-window", "root", shot.string()}, {{"DISPLAY", display_.Display()}});
-      import.Wait();
-    }
+    KeepScreen("e2e_client_failure.png");
     return false;
+  }
+  void KeepScreen(const std::string& name) {
+    if (!OnPath("import")) return;
+    const fs::path shot = fs::path(KAL_BINARY_DIR) / "artifacts" / name;
+    fs::create_directories(shot.parent_path());
+    ChildProcess import({"import", "-window", "root", shot.string()}, {{"DISPLAY", display_.Display()}});
+    import.Wait();
   }
 
   // The port the server reports once it listens.
@@ -166,10 +168,10 @@ TEST_F(ClientPlaysTest, LogsInPlaysFromTheListAndWalksWhereTheServerAgrees) {
   Xdotool({"key", "Return"});
   ASSERT_TRUE(ClientReports(client, "kalvoria: FrmCuenta shown")) << client.Output() << server.Output();
 
-  // A double click on the first entry of the list (where the account window draws it)
-  // plays it; the name typed back confirms.
-  Xdotool({"search", "--name", "Kalvoria MO", "mousemove", "--window", "%1", "100", "103"});
-  Xdotool({"click", "--repeat", "2", "--delay", "80", "1"});
+  // A click on the first entry of the list, one on "Jugar" (where the account window
+  // draws them), and the name typed back confirms.
+  Xdotool({"search", "--name", "Kalvoria MO", "mousemove", "--window", "%1", "100", "103", "click", "1"});
+  Xdotool({"search", "--name", "Kalvoria MO", "mousemove", "--window", "%1", "445", "106", "click", "1"});
   ASSERT_TRUE(ClientReports(client, "kalvoria: input box shown")) << client.Output();
   Xdotool({"type", "--delay", "30", kCharacter});
   Xdotool({"key", "Return"});
@@ -186,6 +188,7 @@ TEST_F(ClientPlaysTest, LogsInPlaysFromTheListAndWalksWhereTheServerAgrees) {
       ClientReports(client, "kalvoria: position " + std::to_string(first.x) + " " + std::to_string(first.y));
   Xdotool({"keyup", kArrow[heading - 1]});
   ASSERT_TRUE(stepped) << client.Output();
+  KeepScreen("e2e_client_walked.png");
 
   // The client leaves; the server saves the character when the connection ends, then stops.
   EXPECT_EQ(client.Terminate(), 0) << client.Output();
