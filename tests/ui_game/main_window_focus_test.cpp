@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "core/console.h"
 #include "core/forms.h"
 #include "core/session_state.h"
 #include "core/views/event_windows.h"
@@ -121,6 +122,29 @@ TEST_F(MainWindowFocusFrames, TheViewObeysTheFocus) {
   PointerFrames(mapX, mapY, false);
   EXPECT_EQ(MainInput().Focus, MainFocus::Box) << "a pointer event on the map view";
   EXPECT_TRUE(ImGui::GetIO().WantTextInput);
+}
+
+// New console lines and pointer moves while typing leave the typed text as it is.
+TEST_F(MainWindowFocusFrames, TypingGoesOnThroughConsoleLinesAndPointerMoves) {
+  RegisterMainWindow();
+  Session() = SessionState{};
+  MainInput() = MainWindowInput{};
+  MainMouse() = MainWindowMouse{};
+  MainEnvironment().AppActive = [] { return true; };
+  Forms().Show("frmMain");
+  const float mapX = main_layout::kMapView.x + 100, mapY = main_layout::kMapView.y + 100;
+  PointerFrames(mapX, mapY, false);
+  OpenTalkBox();
+  Frames(4);
+  Type("hola");
+  AddToConsole(MainConsole(), "Bienvenido", 255, 255, 255, false, false, true);
+  PointerFrames(mapX + 20, mapY, false);
+  PointerFrames(mapX + 40, mapY + 8, false);
+  Type(" mundo");
+  Frames(2);
+  EXPECT_EQ(MainInput().BoxText, "hola mundo");
+  EXPECT_EQ(MainInput().Focus, MainFocus::Box);
+  MainEnvironment().AppActive = nullptr;
 }
 
 }  // namespace
