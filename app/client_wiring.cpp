@@ -43,6 +43,7 @@
 #include "resources/archive_key.h"
 #include "resources/file_digest.h"
 #include "ui/game/main_window.h"
+#include "ui/message_window_view.h"
 #include "ui/ui_frame.h"
 #include "ui/widgets/graphical_button.h"
 
@@ -214,6 +215,7 @@ void WireClientSteps(GameWindow& window, const CommandLine& commandLine) {
   WireShutdown();
   WireSetConnected();
   RegisterAllHandlers();
+  RegisterMessageWindowView();
   InstallAudioHooks();
   RegisterMainWindow();
   WireEngine(window);

@@ -36,6 +36,7 @@
 #include "ui/account/account_views.h"
 #include "ui/game/main_window.h"
 #include "ui/game/main_window_input.h"
+#include "ui/message_window_view.h"
 #include "ui_platform/headless_ui.h"
 
 namespace kal::test {
@@ -86,6 +87,7 @@ class WholePathTest : public HeadlessUiTest {
       RegisterAccountViews();
       RegisterAllHandlers();
       RegisterMainWindow();
+      RegisterMessageWindowView();
       InitConstantTables();
       server::SetServerLogQuiet(true);
       return true;
@@ -162,7 +164,11 @@ TEST_F(WholePathTest, NewAccountNewCharacterBackThroughTheListThenOneStepTheServ
   ASSERT_TRUE(PassUntil([] { return Forms().IsVisible("frmMensaje") && Forms().IsVisible("FrmCuenta"); }));
   EXPECT_EQ(MessageWindowView().Text, "\xC2\xA1La cuenta fue creada con \xC3\xA9xito!");
   EXPECT_TRUE(Dialogs().Empty());
-  Forms().Unload("frmMensaje");
+  Frames(1);
+  EXPECT_GT(Forms().Get("frmMensaje").zOrder, Forms().Get("FrmCuenta").zOrder) << "the message stays in front";
+  CloseMessageWindow();
+  Frames(1);
+  EXPECT_FALSE(Forms().IsVisible("frmMensaje"));
   LeaveAccountWindow();
 
   LogIn();

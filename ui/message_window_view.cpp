@@ -1,0 +1,53 @@
+#include "ui/message_window_view.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+
+#include "core/forms.h"
+#include "core/views/misc_views.h"
+#include "ui/form_views.h"
+#include "ui/widgets/form_movement.h"
+
+namespace kal {
+namespace {
+
+constexpr const char* kForm = "frmMensaje";
+constexpr float kWidth = 360;
+constexpr float kButtonWidth = 100;
+
+clsFormMovementManager mover;
+
+// Whenever another window came in front, this one goes back on top.
+void StayInFront() {
+  int top = 0;
+  for (const std::string& name : Forms().LoadedForms()) {
+    if (name != kForm && Forms().IsVisible(name)) top = std::max(top, Forms().Get(name).zOrder);
+  }
+  FormState& self = Forms().Get(kForm);
+  if (self.zOrder <= top) self.zOrder = top + 1;
+}
+
+void DrawMessageWindow() {
+  StayInFront();
+  ImGui::Dummy(ImVec2(kWidth - 2 * ImGui::GetStyle().WindowPadding.x, 0));  // the window's width
+  ImGui::PushTextWrapPos(kWidth - ImGui::GetStyle().WindowPadding.x);
+  ImGui::TextUnformatted(MessageWindowView().Text.c_str());  // msg
+  ImGui::PopTextWrapPos();
+  ImGui::Spacing();
+  ImGui::SetCursorPosX((kWidth - kButtonWidth) / 2);
+  // Hidden rather than unloaded: the window is still being drawn.
+  if (ImGui::Button("Aceptar", ImVec2(kButtonWidth, 0))) CloseMessageWindow();
+  mover.Update();
+}
+
+}  // namespace
+
+void RegisterMessageWindowView() {
+  RegisterFormView(kForm, DrawMessageWindow, {static_cast<int>(kWidth), 0});
+  mover.Initialize(kForm);
+}
+
+void CloseMessageWindow() { Forms().Hide(kForm); }
+
+}  // namespace kal
