@@ -41,7 +41,7 @@ void Bar(int row, int width, ImU32 colour, const std::string& numbers) {
 
 void DrawStatistics() {
   const MainWindowView& v = MainView();
-  const char* captions[] = {"Vida", "Man\xC3\xA1", "Energ\xC3\xAD" "a"};
+  const char* captions[] = {"Vida", "Man\xC3\xA1", ("Energ\xC3\xAD" "a")};
   for (int row = 0; row < 3; ++row)
     DrawWindowText(L::kCaptionLeft, static_cast<float>(L::kFirstBarTop + row * L::kBarStep - 2), captions[row]);
   Bar(0, v.HealthBar, IM_COL32(200, 0, 0, 255), v.Health);
