@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <regex>
 #include <string>
@@ -205,6 +207,10 @@ TEST_F(ClientPlaysTest, LogsInPlaysFromTheListAndWalksWhereTheServerAgrees) {
   EXPECT_EQ(kept, shown.back()) << "the server keeps " << kept.x << "," << kept.y << ", the client showed "
                                 << shown.back().x << "," << shown.back().y;
   EXPECT_EQ(saved->Heading, heading);
+  // Nothing the server sent on the way in made the client log a fault.
+  const fs::path supportLog = world_ / "Pasar_Archivo_Al_Soporte.log";
+  std::ifstream log(supportLog, std::ios::binary);
+  EXPECT_FALSE(log.is_open()) << std::string(std::istreambuf_iterator<char>(log), {});
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // takes for good.
 #include <atomic>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <thread>
 
@@ -264,6 +266,9 @@ TEST_F(WholePathTest, NewAccountNewCharacterBackThroughTheListThenOneStepTheServ
   EXPECT_EQ(characters[0].X, target.X);
   EXPECT_EQ(characters[0].Y, target.Y);
   EXPECT_EQ(characters[0].Heading, heading);
+  // Nothing the server sent made the client log a fault.
+  std::ifstream log(DemoWorldFolder::Get().Path() / "Pasar_Archivo_Al_Soporte.log", std::ios::binary);
+  EXPECT_FALSE(log.is_open()) << std::string(std::istreambuf_iterator<char>(log), {});
 }
 
 }  // namespace
