@@ -6,6 +6,7 @@
 #include "core/graphical_inventory.h"
 #include "core/session_state.h"
 #include "core/views/main_window_view.h"
+#include "engine/characters.h"
 #include "protocol/status_writers.h"
 #include "protocol/typed_line_parser.h"
 #include "ui/game/drag_pointer.h"
@@ -186,6 +187,12 @@ bool ChatButton(const WindowSlot& slot, const char* id, const char* caption, boo
   return clicked;
 }
 
+// The own character's name as the world shows it, with its clan tag.
+std::string OwnCharacterName() {
+  const int own = OwnCharIndex();
+  return IsValidCharIndex(own) ? CharacterAt(own).DisplayName : std::string();
+}
+
 }  // namespace
 
 void HandOverLabel(const char* controlName) {
@@ -211,7 +218,7 @@ void DrawSidePanel(const std::string& characterName) {
   DrawEquipment();
   MainWindowMouse& m = MainMouse();
   MainWindowPictureSet& p = MainPictures();
-  if (ChatButton(L::kClanChat, "CMSG", "Clan", m.ClanButtonLit, p.ClanChatLit)) ClanChatButton(characterName);
+  if (ChatButton(L::kClanChat, "CMSG", "Clan", m.ClanButtonLit, p.ClanChatLit)) ClanChatButton(OwnCharacterName());
   if (ChatButton(L::kPartyChat, "imgPMSG", "Party", m.PartyButtonLit, p.PartyChatLit)) PartyChatButton();
 }
 

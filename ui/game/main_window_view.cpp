@@ -23,6 +23,7 @@
 #include "ui/game/main_window_panel.h"
 #include "ui/game/main_window_pictures.h"
 #include "core/set_connected.h"
+#include "protocol/account_data.h"
 #include "ui/game/main_window_timers.h"
 #include "ui/game/custom_keys_window.h"
 #include "ui/game/main_window_shortcuts.h"
@@ -228,6 +229,8 @@ void RegisterMainWindow() {
   MainWindowHooks().ControlSM = ControlSM;
   MainWindowHooks().DesactivarMacroTrabajo = DesactivarMacroTrabajo;
   SetConnectedHooks().ControlSM = ControlSM;
+  // The name the user entered the game with: the own character may not have arrived yet.
+  SetConnectedHooks().UserCharacterName = [] { return Account().CharacterName; };
   SetConnectedHooks().SetNameLabels = [](const std::string& name) { MainName() = name; };
   MainInventory().dragDone = InventoryDragDone;
   StartupHooks().InitMainInventory = [] {
