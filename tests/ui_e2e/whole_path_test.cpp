@@ -271,5 +271,24 @@ TEST_F(WholePathTest, NewAccountNewCharacterBackThroughTheListThenOneStepTheServ
   EXPECT_FALSE(log.is_open()) << std::string(std::istreambuf_iterator<char>(log), {});
 }
 
+TEST_F(WholePathTest, AWrongPasswordBringsTheServersRefusalAndEndsTheConnection) {
+  // A second connection to the server's file, as another process would have.
+  ASSERT_TRUE(server::AccountStore(folder_ / "cuentas.db", 1000).CreateAccount(kAccount, kPassword, "4321", "a@b.cd"));
+  Forms().Show("frmConnect");
+  Frames(2);
+  Type(kAccount);
+  Tap(SDLK_TAB, SDL_SCANCODE_TAB);
+  Type("otra-clave");
+  Tap(SDLK_RETURN, SDL_SCANCODE_RETURN);
+  ASSERT_TRUE(PassUntil([] { return Dialogs().TopMessage() != nullptr; }));
+  EXPECT_EQ(Dialogs().TopMessage()->text, "Nombre de cuenta o contrase\xC3\xB1" "a incorrectos.");
+  EXPECT_FALSE(Forms().IsLoaded("FrmCuenta"));
+  Frames(2);
+  Tap(SDLK_RETURN, SDL_SCANCODE_RETURN);
+  EXPECT_TRUE(Dialogs().Empty());
+  EXPECT_TRUE(PassUntil([] { return !GameSocket()->IsConnected(); }));
+  EXPECT_TRUE(Forms().IsVisible("frmConnect"));
+}
+
 }  // namespace
 }  // namespace kal::test
