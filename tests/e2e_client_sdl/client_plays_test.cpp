@@ -142,7 +142,7 @@ TEST_F(ClientPlaysTest, LogsInPlaysFromTheListAndWalksWhereTheServerAgrees) {
   const int heading = OpenestHeading(*town, start);
   ASSERT_NE(heading, 0) << "the start is walled in";
   const fs::path database = base_ / "cuentas.db";
-  PrepareAccount(database, start);
+  ASSERT_NO_FATAL_FAILURE(PrepareAccount(database, start));
 
   ChildProcess server({KAL_SERVER_BINARY, "--data", world_.string(), "--db", database.string(), "--port", "0",
                        "--hash-iterations", std::to_string(kHashIterations)},
