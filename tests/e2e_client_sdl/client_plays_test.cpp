@@ -8,7 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -79,10 +79,13 @@ int OpenestHeading(const server::ServerMap& map, Tile from) {
 
 // Every "kalvoria: position X Y" line of the client, in order.
 std::vector<Tile> ReportedPositions(const std::string& output) {
-  static const std::regex line("kalvoria: position (\\d+) (\\d+)");
+  static const std::string kLine = "kalvoria: position ";
   std::vector<Tile> tiles;
-  for (auto it = std::sregex_iterator(output.begin(), output.end(), line); it != std::sregex_iterator(); ++it)
-    tiles.push_back({std::stoi((*it)[1]), std::stoi((*it)[2])});
+  for (size_t at = output.find(kLine); at != std::string::npos; at = output.find(kLine, at + 1)) {
+    std::istringstream numbers(output.substr(at + kLine.size(), output.find('\n', at) - at - kLine.size()));
+    Tile t;
+    if (numbers >> t.x >> t.y) tiles.push_back(t);
+  }
   return tiles;
 }
 
@@ -119,13 +122,16 @@ class ClientPlaysTest : public ::testing::Test {
     import.Wait();
   }
 
-  // The port the server reports once it listens.
+  // The port the server reports once it listens ("escuchando en 127.0.0.1:<port>, ...").
   static std::optional<uint16_t> ListeningPort(ChildProcess& server) {
+    static const std::string kListening = "escuchando en 127.0.0.1:";
     if (!server.WaitForOutput(", base de datos")) return std::nullopt;
-    static const std::regex line("escuchando en 127\\.0\\.0\\.1:(\\d+),");
-    std::smatch m;
-    if (!std::regex_search(server.Output(), m, line)) return std::nullopt;
-    return static_cast<uint16_t>(std::stoi(m[1]));
+    const size_t at = server.Output().find(kListening);
+    if (at == std::string::npos) return std::nullopt;
+    std::istringstream number(server.Output().substr(at + kListening.size()));
+    int port = 0;
+    if (!(number >> port) || port <= 0 || port > 65535) return std::nullopt;
+    return static_cast<uint16_t>(port);
   }
 
   fs::path world_, base_;
