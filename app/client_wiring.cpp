@@ -55,20 +55,19 @@ GameWindow* clientWindow = nullptr;
 // Keeps the window alive while start-up runs its steps.
 void RepaintDuringStartup() { ProcessWindowEvents(false); }
 
-// Lines a supervising script waits for: a window of the way into the game coming into
-// view, and the own character's tile while playing.
+// Lines a supervising script waits for: a window of the way into the game, or an input
+// box, in view for a few passes (its box has the keyboard by then), and the own
+// character's tile while playing.
 void ReportProgress() {
-  static std::array<std::pair<const char*, bool>, 3> forms = {
-      {{"frmConnect", false}, {"FrmCuenta", false}, {"frmMain", false}}};
-  for (auto& [form, wasShown] : forms) {
-    const bool shown = Forms().IsVisible(form);
-    if (shown && !wasShown) std::fprintf(stderr, "kalvoria: %s shown\n", form);
-    wasShown = shown;
+  constexpr int kSettledPasses = 3;
+  static std::array<std::pair<const char*, int>, 3> forms = {{{"frmConnect", 0}, {"FrmCuenta", 0}, {"frmMain", 0}}};
+  for (auto& [form, passes] : forms) {
+    passes = Forms().IsVisible(form) ? passes + 1 : 0;
+    if (passes == kSettledPasses) std::fprintf(stderr, "kalvoria: %s shown\n", form);
   }
-  // An input box takes the keyboard a frame after it opens: reported once it has it.
   static int inputPasses = 0;
   inputPasses = Dialogs().TopInput() ? inputPasses + 1 : 0;
-  if (inputPasses == 3) std::fprintf(stderr, "kalvoria: input box shown\n");
+  if (inputPasses == kSettledPasses) std::fprintf(stderr, "kalvoria: input box shown\n");
   static TilePosition reported;
   const TilePosition at = Session().UserPosition;
   if (Forms().IsVisible("frmMain") && (at.X != reported.X || at.Y != reported.Y)) {
