@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "audio/audio.h"
 #include "capture/capture_screen.h"
 #include "capture/photo_reports.h"
 #include "core/action_timer.h"
@@ -28,6 +29,7 @@
 #include "engine/character_drawing.h"
 #include "engine/equipment_files.h"
 #include "engine/grh_index_file.h"
+#include "engine/guild_dialogs.h"
 #include "engine/surface_manager.h"
 #include "engine/tile_engine.h"
 #include "net/connection_send.h"
@@ -86,7 +88,12 @@ void WireStartup(const CommandLine& commandLine) {
   s.FillHeadTables = [] { InitHeadTables(); };
   s.LoadStartupSettings = [] { LoadStartupSettings(); };
   s.LoadDisplayConfig = [] { LoadDisplayConfig(); };
-  s.LoadClientOptions = [] { LoadClientOptions(); };
+  s.LoadClientOptions = [] {
+    LoadClientOptions();
+    const ClientOptions& options = Settings().options;
+    GuildDialogs().Activo = !options.GuildConsoleOff;
+    GuildDialogs().CantidadDialogos(options.GuildConsoleLines);
+  };
   s.SetArchiveKey = [] {
     LoadBuiltinValueSettings();
     SetArchiveKey(ArchivePassPhrase(), ResourceKind::Graphics);
@@ -139,13 +146,13 @@ void WireShutdown() {
   ShutdownSteps& d = ShutdownHooks();
   d.ClearLoggedIn = [] { Session().LoggedIn = false; };
   d.SaveClientOptions = [] {
-    const ClientOptions& options = Settings().options;
+    // The switches as the player left them (keys and options window), not as they were read.
     LiveOptionValues live;
-    live.musicOn = !options.MusicOff;
-    live.soundsOn = !options.SoundOff;
-    live.effectsOn = !options.EffectsOff;
-    live.guildDialogActive = !options.GuildConsoleOff;
-    live.guildDialogLines = options.GuildConsoleLines;
+    live.musicOn = Audio().MusicActivated();
+    live.soundsOn = Audio().SoundActivated();
+    live.effectsOn = Audio().SoundEffectsActivated();
+    live.guildDialogActive = GuildDialogs().Activo;
+    live.guildDialogLines = GuildDialogs().CantidadDialogos();
     SaveClientOptions(live);
   };
   d.ReleaseActionTimers = [] { ReleaseActionTimers(); };

@@ -45,8 +45,7 @@ void RaiseWhenClicked(FormState& form, int topZ) {
 }
 
 void DrawForm(const std::string& name, const RegisteredView& view, bool blocked, int topZ) {
-  FormState& form = Forms().Get(name);
-  PlaceWindow(form, view.layout);
+  PlaceWindow(Forms().Get(name), view.layout);
   ImGuiWindowFlags flags = kFormFlags;
   if (view.layout.width <= 0 || view.layout.height <= 0) flags |= ImGuiWindowFlags_AlwaysAutoResize;
   if (!view.layout.background) flags |= ImGuiWindowFlags_NoBackground;
@@ -58,7 +57,8 @@ void DrawForm(const std::string& name, const RegisteredView& view, bool blocked,
     ImGui::BeginDisabled(blocked);
     view.draw();
     ImGui::EndDisabled();
-    if (!blocked) RaiseWhenClicked(form, topZ);
+    // The view may have unloaded its own form (or loaded others): look it up again.
+    if (!blocked && Forms().IsVisible(name)) RaiseWhenClicked(Forms().Get(name), topZ);
   }
   ImGui::End();
 }
