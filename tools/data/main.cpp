@@ -13,6 +13,7 @@
 #include "tools/data/output_folder.h"
 #include "tools/data/sound_effects.h"
 #include "tools/data/window_pictures.h"
+#include "tools/data/world_map_picture.h"
 #include "tools/data/world_maps.h"
 
 namespace {
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
     WriteSoundEffects(out);
     WriteMusic(out);
     WriteWindowPictures(art, out);
+    WriteWorldMapPicture(art, out);
   } catch (const std::exception& e) {
     std::cerr << "kalvoria-data: " << e.what() << "\n";
     return 1;

@@ -413,4 +413,14 @@ void WriteWindowPictures(const DemoArt& art, const OutputFolder& out) {
   out.Write("EXTRAS/Hand.ico", HandIcon());
 }
 
+Image WindowBackground(const TextPainter& text, int w, int h, const std::string& title) { return Window(text, w, h, title); }
+void WindowInset(Image& img, int x0, int y0, int w, int h) { Inset(img, x0, y0, w, h); }
+void WindowLabel(const TextPainter& text, Image& img, const std::string& s, int x, int baseline, float size) {
+  Label(text, img, s, x, baseline, size);
+}
+Image WindowButtonPlate(const TextPainter& text, int w, int h, const std::string& caption) {
+  return Button(text, w, h, caption, ButtonState::Normal);
+}
+void WriteWindowPicture(const OutputFolder& out, const std::string& name, const Image& img) { Write(out, name, img); }
+
 }  // namespace kal::data

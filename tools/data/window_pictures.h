@@ -1,11 +1,23 @@
 #pragma once
+#include <string>
+
 #include "tools/data/art.h"
 #include "tools/data/output_folder.h"
+#include "tools/data/text_painter.h"
 
 namespace kal::data {
 
 // The window pictures of "RECURSOS" (backgrounds, buttons in their normal, roll-over and
 // pressed states, head portraits "HEAD/<n>.jpg") and the hand pointer "EXTRAS/Hand.ico".
 void WriteWindowPictures(const DemoArt& art, const OutputFolder& out);
+
+// The look the window pictures share, for pictures painted in other files: a framed wooden
+// window with its title, sunken fields, shadowed labels, button plates, and
+// "RECURSOS/<name>" written as a JPEG.
+Image WindowBackground(const TextPainter& text, int w, int h, const std::string& title);
+void WindowInset(Image& img, int x0, int y0, int w, int h);
+void WindowLabel(const TextPainter& text, Image& img, const std::string& s, int x, int baseline, float size);
+Image WindowButtonPlate(const TextPainter& text, int w, int h, const std::string& caption);
+void WriteWindowPicture(const OutputFolder& out, const std::string& name, const Image& img);
 
 }  // namespace kal::data
