@@ -17,7 +17,6 @@
 #include "protocol/staff_writers.h"
 #include "protocol/status_writers.h"
 #include "protocol/typed_line_parser.h"
-#include "ui/form_views.h"
 #include "ui/game/main_window_mouse.h"
 #include "ui/game/main_window_panel.h"
 #include "ui/widgets/graphical_button.h"
@@ -75,16 +74,6 @@ void DrawHoverLabels() {
   DrawWindowText(L::kLevel.x, L::kLevel.y, overLevel ? v.ExpPercent + "%" : "Nivel " + v.Level);
 }
 
-void DrawWorldMap() {
-  ImGui::TextUnformatted("Mapa del mundo");
-  ImGui::Dummy(ImVec2(400, 300));
-  ImGui::TextUnformatted("Cerrar");
-  if (ImGui::IsItemClicked()) {
-    Click();
-    Forms().Unload("frmMapa");
-  }
-}
-
 }  // namespace
 
 void DrawMainShortcuts() {
@@ -134,7 +123,5 @@ void DrawMainShortcuts() {
     if (Caption(1, staff + 1, "Panel 2##Labelgm44")) Forms().Show("frmPanelGMS", false, "frmMain");
   }
 }
-
-void RegisterWorldMapWindow() { RegisterFormView("frmMapa", DrawWorldMap); }
 
 }  // namespace kal

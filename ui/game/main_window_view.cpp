@@ -27,6 +27,7 @@
 #include "ui/game/main_window_timers.h"
 #include "ui/game/custom_keys_window.h"
 #include "ui/game/main_window_shortcuts.h"
+#include "ui/game/world_map_window.h"
 #include "ui/ui_console_view.h"
 #include "ui/ui_frame.h"
 #include "ui/ui_game_keys.h"
