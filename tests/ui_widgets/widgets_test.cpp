@@ -1,6 +1,7 @@
 // Picture buttons and window dragging, headless: SDL's dummy video driver, the software
 // renderer, and the pointer placed by hand each frame.
 #include <SDL.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 #include <imgui.h>
 
@@ -38,7 +39,8 @@ void WriteBmp(const fs::path& file, uint32_t colour) {
 class WidgetEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
-    root = fs::temp_directory_path() / "kal_ui_widgets";
+    // Per process: ctest runs the tests of this program side by side.
+    root = fs::temp_directory_path() / ("kal_ui_widgets_" + std::to_string(getpid()));
     fs::remove_all(root);
     fs::create_directories(root / "Interfaces");
     fs::create_directories(root / "Wav");
