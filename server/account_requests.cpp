@@ -9,6 +9,7 @@
 #include "net/messages/server_session.h"
 #include "server/character_rules.h"
 #include "server/game_server.h"
+#include "server/decode_whole.h"
 #include "server/item_rules.h"
 #include "server/name_rules.h"
 #include "server/password_hash.h"
@@ -16,14 +17,6 @@
 namespace kal::server {
 
 namespace {
-
-template <class M>
-M DecodeWhole(const uint8_t* data, size_t size) {
-  WireReader r(data, size);
-  M m = DecodeMessage<M>(r);
-  if (r.Remaining() != 0) throw BadMessage("Longitud inesperada");
-  return m;
-}
 
 const char* kBadLogin = "Nombre de cuenta o contraseña incorrectos.";
 

@@ -1,5 +1,6 @@
 #include "server/game_server.h"
 
+#include "server/decode_whole.h"
 #include "server/server_log.h"
 
 #include "net/messages/server_chat.h"
@@ -13,18 +14,6 @@
 #include "protocol/messages/client_status.h"
 
 namespace kal::server {
-
-namespace {
-
-template <class M>
-M Decode(const uint8_t* data, size_t size) {
-  WireReader r(data, size);
-  M m = DecodeMessage<M>(r);
-  if (r.Remaining() != 0) throw BadMessage("Longitud inesperada");
-  return m;
-}
-
-}  // namespace
 
 GameServer::GameServer(AccountStore& store, WorldMaps maps, ServerLimits limits, uint32_t seed)
     : store_(store), maps_(std::move(maps)), limits_(limits), rng_(seed ? seed : std::random_device{}()) {
@@ -106,21 +95,21 @@ void GameServer::HandleMessage(Client& c, const uint8_t* data, size_t size) {
   if (id == ClientDiceRoll::kId) return RollDice(c);
   if (id == ClientPing::kId) return Send(c, MsgPingReply{});
   if (id == ClientPasswordChange::kId) {
-    auto m = Decode<ClientPasswordChange>(data, size);
+    auto m = DecodeWhole<ClientPasswordChange>(data, size);
     return ChangeSecretInGame(c, m.Current, m.New, false);
   }
   if (id == ClientPinChange::kId) {
-    auto m = Decode<ClientPinChange>(data, size);
+    auto m = DecodeWhole<ClientPinChange>(data, size);
     return ChangeSecretInGame(c, m.Current, m.New, true);
   }
   if (c.CharIndex == 0) return;  // world messages before entering the world are ignored
   switch (id) {
-    case ClientWalk::kId: return Walk(c, Decode<ClientWalk>(data, size).Heading);
-    case ClientTurn::kId: return Turn(c, Decode<ClientTurn>(data, size).Heading);
-    case ClientTalk::kId: return Talk(c, Decode<ClientTalk>(data, size).Text, false);
-    case ClientYell::kId: return Talk(c, Decode<ClientYell>(data, size).Text, true);
+    case ClientWalk::kId: return Walk(c, DecodeWhole<ClientWalk>(data, size).Heading);
+    case ClientTurn::kId: return Turn(c, DecodeWhole<ClientTurn>(data, size).Heading);
+    case ClientTalk::kId: return Talk(c, DecodeWhole<ClientTalk>(data, size).Text, false);
+    case ClientYell::kId: return Talk(c, DecodeWhole<ClientYell>(data, size).Text, true);
     case ClientWhisper::kId: {
-      auto m = Decode<ClientWhisper>(data, size);
+      auto m = DecodeWhole<ClientWhisper>(data, size);
       return Whisper(c, m.CharIndex, m.Text);
     }
     case ClientOnline::kId: return Online(c);
@@ -129,20 +118,20 @@ void GameServer::HandleMessage(Client& c, const uint8_t* data, size_t size) {
     case ClientCombatModeToggle::kId:
       if (Actor* a = PlayerOf(c)) a->CombatMode = !a->CombatMode;
       return;
-    case ClientCastSpell::kId: return CastSpell(c, Decode<ClientCastSpell>(data, size).SpellSlot);
+    case ClientCastSpell::kId: return CastSpell(c, DecodeWhole<ClientCastSpell>(data, size).SpellSlot);
     case ClientSkillUse::kId:
-      if (Decode<ClientSkillUse>(data, size).Skill == 1 && c.PendingSpell > 0) {
+      if (DecodeWhole<ClientSkillUse>(data, size).Skill == 1 && c.PendingSpell > 0) {
         Send(c, MsgSkillTargetRequest{.Action = 1});
       }
       return;
     case ClientTargetClick::kId: {
-      auto m = Decode<ClientTargetClick>(data, size);
+      auto m = DecodeWhole<ClientTargetClick>(data, size);
       return TargetClick(c, m.X, m.Y, m.PendingAction);
     }
-    case ClientUseItem::kId: return UseItem(c, Decode<ClientUseItem>(data, size).Slot);
-    case ClientEquipItem::kId: return EquipItem(c, Decode<ClientEquipItem>(data, size).Slot);
+    case ClientUseItem::kId: return UseItem(c, DecodeWhole<ClientUseItem>(data, size).Slot);
+    case ClientEquipItem::kId: return EquipItem(c, DecodeWhole<ClientEquipItem>(data, size).Slot);
     case ClientDrop::kId: {
-      auto m = Decode<ClientDrop>(data, size);
+      auto m = DecodeWhole<ClientDrop>(data, size);
       return DropItem(c, m.Slot, m.Amount);
     }
     case ClientKeyActionA::kId: return PickUp(c);
