@@ -17,12 +17,10 @@
 #include "net/connection_socket.h"
 #include "net/end_of_connection.h"
 #include "net/queues.h"
-#include "platform/os/posix_socket.h"
 #include "support/fake_clock.h"
-#include "support/scripted_peer.h"
 #include "ui/game/main_window.h"
 #include "ui/game/main_window_input.h"
-#include "ui_platform/headless_ui.h"
+#include "ui_platform/loopback_ui_test.h"
 
 namespace kal::test {
 namespace {
@@ -39,15 +37,12 @@ Bytes Denunciar(const std::string& text) {
   return out;
 }
 
-class PhotoReportKeyTest : public HeadlessUiTest {
+class PhotoReportKeyTest : public LoopbackUiTest {
  protected:
   void SetUp() override {
-    HeadlessUiTest::SetUp();
+    LoopbackUiTest::SetUp();
     RegisterMainWindow();
     MainEnvironment().AppActive = [] { return true; };
-    setenv("KALVORIA_SERVER_HOST", "127.0.0.1", 1);
-    setenv("KALVORIA_SERVER_PORT", std::to_string(peer_.Port()).c_str(), 1);
-    SocketStartup(MakePosixSocket(), nullptr);
     Session() = SessionState{};
     Session().LoggedIn = true;
     Session().UserPosition = {50, 50};
@@ -60,40 +55,18 @@ class PhotoReportKeyTest : public HeadlessUiTest {
     InitActionTimers(ActionTimers());
     InitPhotoReports();
     MainConsole().Clear();
-    OpenConnection();
-    ASSERT_TRUE(PumpUntil(Pass, [] { return GameSocket()->IsConnected(); }));
-    ASSERT_TRUE(peer_.Accept());
+    ConnectToPeer();
     Forms().Show("frmMain");
     Frames(2);
   }
   void TearDown() override {
-    HeadlessUiTest::TearDown();
-    SocketShutdown();
-    ResetQueues();
+    LoopbackUiTest::TearDown();
     MainConsole().Clear();
-    unsetenv("KALVORIA_SERVER_HOST");
-    unsetenv("KALVORIA_SERVER_PORT");
-  }
-
-  static void Pass() {
-    PollSockets();
-    FlushOutgoingQueue();
-    ProcessWindowEvents(false);
   }
 
   // What the peer receives for one F10 press; a closing marker tells when it all arrived.
   Bytes PressF10() {
-    const size_t before = peer_.Received().size();
-    Tap(SDLK_F10, SDL_SCANCODE_F10);
-    const Bytes marker = Denunciar("fin");
-    OutgoingQueue().WriteBlock(marker);
-    EXPECT_TRUE(PumpUntil(Pass, [&] {
-      const Bytes& got = peer_.Received();
-      return got.size() >= before + marker.size() &&
-             Bytes(got.end() - static_cast<long>(marker.size()), got.end()) == marker;
-    }));
-    const Bytes& got = peer_.Received();
-    return Bytes(got.begin() + static_cast<long>(before), got.end() - static_cast<long>(marker.size()));
+    return SentBy([] { Tap(SDLK_F10, SDL_SCANCODE_F10); }, Denunciar("fin"));
   }
 
   static std::string LastLine() {
@@ -113,7 +86,6 @@ class PhotoReportKeyTest : public HeadlessUiTest {
   }
 
   FakeClock clock_{200000};
-  ScriptedPeer peer_;
 };
 
 TEST_F(PhotoReportKeyTest, ReportsOnScreenInsultsOnceAMinute) {

@@ -22,12 +22,10 @@
 #include "net/messages/server_session.h"
 #include "net/queues.h"
 #include "net/wire.h"
-#include "platform/os/posix_socket.h"
 #include "protocol/account_data.h"
-#include "support/scripted_peer.h"
 #include "ui/account/account_actions.h"
 #include "ui/account/account_views.h"
-#include "ui_platform/headless_ui.h"
+#include "ui_platform/loopback_ui_test.h"
 
 namespace kal::test {
 namespace {
@@ -45,10 +43,10 @@ std::vector<uint8_t> AccountMessage(std::initializer_list<std::string_view> text
   return bytes;
 }
 
-class AccountFlowTest : public HeadlessUiTest {
+class AccountFlowTest : public LoopbackUiTest {
  protected:
   void SetUp() override {
-    HeadlessUiTest::SetUp();
+    LoopbackUiTest::SetUp();
     static const bool registered = [] {
       RegisterAccountViews();
       RegisterAllHandlers();
@@ -56,25 +54,8 @@ class AccountFlowTest : public HeadlessUiTest {
       return true;
     }();
     (void)registered;
-    setenv("KALVORIA_SERVER_HOST", "127.0.0.1", 1);
-    setenv("KALVORIA_SERVER_PORT", std::to_string(peer_.Port()).c_str(), 1);
-    SocketStartup(MakePosixSocket(), nullptr);  // no probe: it would take the peer's connection
     Session() = SessionState{};
     Account() = AccountData{};
-  }
-  void TearDown() override {
-    HeadlessUiTest::TearDown();
-    SocketShutdown();
-    ResetQueues();
-    unsetenv("KALVORIA_SERVER_HOST");
-    unsetenv("KALVORIA_SERVER_PORT");
-  }
-
-  // One main-loop pass: sockets, the outgoing queue, the windows.
-  static void Pass() {
-    PollSockets();
-    FlushOutgoingQueue();
-    ProcessWindowEvents(false);
   }
   bool PassUntil(const std::function<bool()>& done) { return PumpUntil(Pass, done); }
 
@@ -84,8 +65,6 @@ class AccountFlowTest : public HeadlessUiTest {
     const std::vector<uint8_t>& got = peer_.Received();
     EXPECT_EQ(std::vector<uint8_t>(got.begin() + static_cast<long>(before), got.end()), expected);
   }
-
-  ScriptedPeer peer_;
 };
 
 // The connect window's buttons: picture files under the resource folder, or plain buttons.

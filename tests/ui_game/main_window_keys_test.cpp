@@ -16,19 +16,17 @@
 #include "net/end_of_connection.h"
 #include "net/queues.h"
 #include "net/wire.h"
-#include "platform/os/posix_socket.h"
 #include "protocol/messages/client_chat.h"
 #include "protocol/messages/client_commands.h"
 #include "protocol/messages/client_movement.h"
 #include "protocol/messages/client_party_duel.h"
 #include "protocol/messages/client_status.h"
 #include "support/fake_clock.h"
-#include "support/scripted_peer.h"
 #include "core/custom_messages.h"
 #include "ui/game/custom_keys_window.h"
 #include "ui/game/main_window.h"
 #include "ui/game/main_window_input.h"
-#include "ui_platform/headless_ui.h"
+#include "ui_platform/loopback_ui_test.h"
 
 namespace kal::test {
 namespace {
@@ -40,16 +38,13 @@ Bytes operator+(Bytes a, const Bytes& b) {
   return a;
 }
 
-class MainWindowKeysTest : public HeadlessUiTest {
+class MainWindowKeysTest : public LoopbackUiTest {
  protected:
   void SetUp() override {
-    HeadlessUiTest::SetUp();
+    LoopbackUiTest::SetUp();
     RegisterMainWindow();
     MainEnvironment().AppActive = [] { return true; };
     MainEnvironment().ShiftHeld = [] { return SDL_GetModState() & KMOD_SHIFT; };
-    setenv("KALVORIA_SERVER_HOST", "127.0.0.1", 1);
-    setenv("KALVORIA_SERVER_PORT", std::to_string(peer_.Port()).c_str(), 1);
-    SocketStartup(MakePosixSocket(), nullptr);
     Session() = SessionState{};
     Session().LoggedIn = true;
     Session().UserPosition = {50, 50};
@@ -61,40 +56,12 @@ class MainWindowKeysTest : public HeadlessUiTest {
     OwnCharIndex() = 1;
     Engine().ViewScrolling = false;
     InitActionTimers(ActionTimers());
-    OpenConnection();
-    ASSERT_TRUE(PumpUntil(Pass, [] { return GameSocket()->IsConnected(); }));
-    ASSERT_TRUE(peer_.Accept());
+    ConnectToPeer();
     Forms().Show("frmMain");
     Frames(2);
   }
-  void TearDown() override {
-    HeadlessUiTest::TearDown();
-    SocketShutdown();
-    ResetQueues();
-    unsetenv("KALVORIA_SERVER_HOST");
-    unsetenv("KALVORIA_SERVER_PORT");
-  }
-
-  static void Pass() {
-    PollSockets();
-    FlushOutgoingQueue();
-    ProcessWindowEvents(false);
-  }
-
-  // Everything the peer receives after `action`, a marker message closing the batch.
-  Bytes SentBy(const std::function<void()>& action) {
-    const size_t before = peer_.Received().size();
-    action();
-    Frames(1);
-    OutgoingQueue().WriteBlock(kMarker);
-    const size_t want = kMarker.size();
-    EXPECT_TRUE(PumpUntil(Pass, [&] {
-      const Bytes& got = peer_.Received();
-      return got.size() >= before + want && Bytes(got.end() - static_cast<long>(want), got.end()) == kMarker;
-    }));
-    const Bytes& got = peer_.Received();
-    return Bytes(got.begin() + static_cast<long>(before), got.end() - static_cast<long>(want));
-  }
+  // Everything the peer receives after `action`, a talk line closing the batch.
+  Bytes SentBy(const std::function<void()>& action) { return LoopbackUiTest::SentBy(action, kMarker); }
 
   static void Hold(SDL_Keycode key, SDL_Scancode code, bool down) {
     PushKey(key, code, down);
@@ -103,7 +70,6 @@ class MainWindowKeysTest : public HeadlessUiTest {
 
   const Bytes kMarker = EncodeMessage(ClientTalk{"fin"});
   FakeClock clock_;
-  ScriptedPeer peer_;
 };
 
 TEST_F(MainWindowKeysTest, MovementKeysWalkTurnOrStayQuiet) {
