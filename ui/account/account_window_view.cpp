@@ -10,7 +10,7 @@
 #include "ui/account/account_actions.h"
 #include "ui/account/account_view_parts.h"
 #include "ui/account/account_widgets.h"
-#include "ui/account/window_picture.h"
+#include "ui/widgets/window_picture.h"
 #include "ui/form_views.h"
 
 namespace kal {
@@ -56,10 +56,10 @@ AccountButtons& Buttons() {
 void DrawPasswordBox(AccountWindowExtras& view, AccountButtons& b) {
   ImGui::SetCursorPos(ImVec2(552, 70));
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
-  ImGui::BeginChild("PicCambiarPw", ImVec2(kBoxWidth, kBoxHeight), !boxPicture.Shown(),
+  ImGui::BeginChild("PicCambiarPw", ImVec2(kBoxWidth, kBoxHeight), !boxPicture.Available(),
                     ImGuiWindowFlags_NoScrollbar);
   boxPicture.Draw(kBoxWidth, kBoxHeight);
-  const bool pictured = boxPicture.Shown();
+  const bool pictured = boxPicture.Available();
   PlainLabel(pictured, 20, 14, "Cambiar contrase\xC3\xB1" "a");
   {
     InsetFrames frames(pictured);
@@ -104,7 +104,7 @@ void DrawCharacterList(AccountWindowExtras& view, bool pictured) {
 void DrawAccountWindow() {
   if (!clicked.Run("FrmCuenta")) return;
   picture.Draw(kWidth, kHeight);
-  const bool pictured = picture.Shown();
+  const bool pictured = picture.Available();
   AccountWindowExtras& view = AccountWindowState();
   AccountButtons& b = Buttons();
   DrawCharacterList(view, pictured);

@@ -11,7 +11,7 @@
 #include "ui/account/account_actions.h"
 #include "ui/account/account_view_parts.h"
 #include "ui/account/account_widgets.h"
-#include "ui/account/window_picture.h"
+#include "ui/widgets/window_picture.h"
 #include "ui/form_views.h"
 
 namespace kal {
@@ -178,7 +178,7 @@ void DrawDescription(const CreationExtras& state, bool pictured) {
 void DrawCreationWindow() {
   if (!clicked.Run("frmCrearPersonaje")) return;
   picture.Draw(kWidth, kHeight);
-  const bool pictured = picture.Shown();
+  const bool pictured = picture.Available();
   CreationExtras& state = CreationWindowState();
   CreationButtons& b = Buttons();
   if (CharacterCreationWindow().StatsStale) {  // the dice answer arrived: UpdateStats

@@ -13,7 +13,7 @@
 #include "ui/account/account_actions.h"
 #include "ui/account/account_view_parts.h"
 #include "ui/account/account_widgets.h"
-#include "ui/account/window_picture.h"
+#include "ui/widgets/window_picture.h"
 #include "ui/form_views.h"
 
 namespace kal {
@@ -78,10 +78,10 @@ void DrawStatusCaption() {
 void DrawRecoveryBox(ConnectView& view, ConnectButtons& b) {
   ImGui::SetCursorPos(ImVec2(265, 190));
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
-  ImGui::BeginChild("PicRecuperar", ImVec2(kRecoveryWidth, kRecoveryHeight), !recoveryPicture.Shown(),
+  ImGui::BeginChild("PicRecuperar", ImVec2(kRecoveryWidth, kRecoveryHeight), !recoveryPicture.Available(),
                     ImGuiWindowFlags_NoScrollbar);
   recoveryPicture.Draw(kRecoveryWidth, kRecoveryHeight);
-  const bool pictured = recoveryPicture.Shown();
+  const bool pictured = recoveryPicture.Available();
   {
     InsetFrames frames(pictured);
     SlotTextBox(kRecoveryName, pictured, "Cuenta:", "##txtName", view.txtName);
@@ -98,7 +98,7 @@ void DrawRecoveryBox(ConnectView& view, ConnectButtons& b) {
 void DrawConnectWindow() {
   if (!clicked.Run("frmConnect")) return;
   picture.Draw(kWidth, kHeight);
-  const bool pictured = picture.Shown();
+  const bool pictured = picture.Available();
   ConnectView& view = ConnectWindow();
   ConnectButtons& b = Buttons();
   ImGui::PushItemFlag(ImGuiItemFlags_NoTabStop, true);  // Tab is handled here

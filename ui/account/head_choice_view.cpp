@@ -9,7 +9,7 @@
 #include "ui/account/account_actions.h"
 #include "ui/account/account_view_parts.h"
 #include "ui/account/account_widgets.h"
-#include "ui/account/window_picture.h"
+#include "ui/widgets/window_picture.h"
 #include "ui/form_views.h"
 
 namespace kal {
@@ -54,13 +54,13 @@ void ShowHeadPicture(int head) {
 void DrawHeadChoice() {
   if (!clicked.Run("FrmNewCara")) return;
   background.Draw(kWidth, kHeight);
-  PlainLabel(background.Shown(), 20, 14, "Cambio de cara");
+  PlainLabel(background.Available(), 20, 14, "Cambio de cara");
   HeadChoiceView& view = HeadChoiceWindow();
   HeadButtons& b = Buttons();
   const int head = ChosenHead(view);
   ShowHeadPicture(head);
   ImGui::SetCursorPos(kHeadAt);
-  ImGui::BeginChild("PicHead", ImVec2(kHeadSize, kHeadSize), !background.Shown());
+  ImGui::BeginChild("PicHead", ImVec2(kHeadSize, kHeadSize), !background.Available());
   headPicture->Draw(kHeadSize, kHeadSize);
   ImGui::EndChild();
   const std::string number = std::to_string(head);

@@ -8,7 +8,7 @@
 #include "ui/account/account_actions.h"
 #include "ui/account/account_view_parts.h"
 #include "ui/account/account_widgets.h"
-#include "ui/account/window_picture.h"
+#include "ui/widgets/window_picture.h"
 #include "ui/form_views.h"
 
 namespace kal {
@@ -41,7 +41,7 @@ NewAccountButtons& Buttons() {
 void DrawNewAccountWindow() {
   if (!clicked.Run("FrmNuevaCuenta")) return;
   picture.Draw(kWidth, kHeight);
-  const bool pictured = picture.Shown();
+  const bool pictured = picture.Available();
   NewAccountView& view = NewAccountWindow();
   NewAccountButtons& b = Buttons();
   PlainLabel(pictured, 280, 150, "Creando una nueva cuenta...");

@@ -8,7 +8,7 @@
 #include "ui/account/account_actions.h"
 #include "ui/account/account_view_parts.h"
 #include "ui/account/account_widgets.h"
-#include "ui/account/window_picture.h"
+#include "ui/widgets/window_picture.h"
 #include "ui/form_views.h"
 #include "ui/widgets/form_movement.h"
 
@@ -73,7 +73,7 @@ void DrawSecretChange(SecretWindow& w) {
   if (!w.clicked.Run(w.form)) return;
   LoadPictures(w);
   w.picture->Draw(kWidth, kHeight);
-  const bool pictured = w.picture->Shown();
+  const bool pictured = w.picture->Available();
   SecretChangeView& view = w.view();
   PlainLabel(pictured, 30, 14, "Cambiar Contrase\xC3\xB1" "a");
   {

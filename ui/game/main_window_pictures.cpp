@@ -1,18 +1,6 @@
 #include "ui/game/main_window_pictures.h"
 
-#include "core/paths.h"
-#include "platform/sdl/game_window.h"
-#include "ui/ui_frame.h"
-
 namespace kal {
-
-bool MainWindowPicture::Available() {
-  if (!tried_ && UiWindow() && UiWindow()->Renderer()) {
-    tried_ = true;
-    texture_ = LoadPictureTexture(UiWindow()->Renderer(), ResolvePath(gamePath_));
-  }
-  return texture_.texture != nullptr;
-}
 
 void MainWindowPicture::DrawPart(const WindowSlot& part) {
   if (!Available()) return;
@@ -20,7 +8,7 @@ void MainWindowPicture::DrawPart(const WindowSlot& part) {
   const float x0 = static_cast<float>(part.x), y0 = static_cast<float>(part.y);
   const float x1 = x0 + static_cast<float>(part.w), y1 = y0 + static_cast<float>(part.h);
   // A picture of another size is stretched over the window, as the whole picture would be.
-  ImGui::GetWindowDrawList()->AddImage(reinterpret_cast<ImTextureID>(texture_.texture), ImVec2(o.x + x0, o.y + y0),
+  ImGui::GetWindowDrawList()->AddImage(reinterpret_cast<ImTextureID>(Texture().texture), ImVec2(o.x + x0, o.y + y0),
                                        ImVec2(o.x + x1, o.y + y1), ImVec2(x0 / 800, y0 / 600), ImVec2(x1 / 800, y1 / 600));
 }
 
@@ -28,14 +16,8 @@ void MainWindowPicture::DrawInto(const WindowSlot& slot) {
   if (!Available()) return;
   const ImVec2 o = ImGui::GetWindowPos();
   const ImVec2 min(o.x + static_cast<float>(slot.x), o.y + static_cast<float>(slot.y));
-  ImGui::GetWindowDrawList()->AddImage(reinterpret_cast<ImTextureID>(texture_.texture), min,
+  ImGui::GetWindowDrawList()->AddImage(reinterpret_cast<ImTextureID>(Texture().texture), min,
                                        ImVec2(min.x + static_cast<float>(slot.w), min.y + static_cast<float>(slot.h)));
-}
-
-void MainWindowPicture::Release() {
-  if (texture_.texture) SDL_DestroyTexture(texture_.texture);
-  texture_ = {};
-  tried_ = false;
 }
 
 MainWindowPictureSet& MainPictures() {

@@ -4,27 +4,18 @@
 // unreadable file leaves its place to the flat drawing.
 #include <imgui.h>
 
-#include <string>
-
 #include "core/views/main_window_view.h"
-#include "platform/sdl/picture_texture.h"
+#include "ui/widgets/window_picture.h"
 
 namespace kal {
 
-class MainWindowPicture {
+class MainWindowPicture : public WindowPicture {
  public:
-  explicit MainWindowPicture(std::string gamePath) : gamePath_(std::move(gamePath)) {}
-  bool Available();
+  using WindowPicture::WindowPicture;
   // The part of an 800 x 600 picture under `part`, at the same place of the window.
   void DrawPart(const WindowSlot& part);
   // The whole picture fitted into `slot`.
   void DrawInto(const WindowSlot& slot);
-  void Release();
-
- private:
-  std::string gamePath_;
-  PictureTexture texture_;
-  bool tried_ = false;
 };
 
 struct MainWindowPictureSet {

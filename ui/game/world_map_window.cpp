@@ -6,9 +6,7 @@
 
 #include "audio/audio.h"
 #include "core/forms.h"
-#include "core/paths.h"
-#include "platform/sdl/game_window.h"
-#include "platform/sdl/picture_texture.h"
+#include "ui/widgets/window_picture.h"
 #include "ui/form_views.h"
 #include "ui/game/main_window_panel.h"
 #include "ui/ui_frame.h"
@@ -21,26 +19,14 @@ constexpr char kPicture[] = "\\RECURSOS\\MapaMundo.jpg";
 constexpr float kCloseWidth = 110, kCloseHeight = 28, kCloseCentreFromBottom = 30;
 
 // Read on the first frame the window is up, released when it unloads.
-struct WorldPicture {
-  PictureTexture texture;
-  bool tried = false;
-} picture;
+WindowPicture picture(kPicture);
 
 // "Cerrar" unloads the window at the start of the next frame: this frame's draw list still
 // holds the picture.
 bool closing = false;
 
-const PictureTexture& Picture() {
-  if (!picture.tried && UiWindow() && UiWindow()->Renderer()) {
-    picture.tried = true;
-    picture.texture = LoadPictureTexture(UiWindow()->Renderer(), ResolvePath(kPicture));
-  }
-  return picture.texture;
-}
-
 void ReleasePicture() {
-  if (picture.texture.texture) SDL_DestroyTexture(picture.texture.texture);
-  picture = {};
+  picture.Release();
   closing = false;
 }
 
@@ -90,7 +76,7 @@ void DrawWorldMap() {
     Forms().Unload(kForm);
     return;
   }
-  const PictureTexture& t = Picture();
+  const PictureTexture& t = picture.Texture();
   if (t.texture && t.width > 0 && t.height > 0) DrawPictureWindow(t);
   else DrawPlainWindow();
 }

@@ -1,4 +1,4 @@
-#include "ui/account/window_picture.h"
+#include "ui/widgets/window_picture.h"
 
 #include <imgui.h>
 
@@ -8,12 +8,16 @@
 
 namespace kal {
 
-void WindowPicture::Draw(float width, float height) {
-  if (!tried_ && UiWindow()) {
+const PictureTexture& WindowPicture::Texture() {
+  if (!tried_ && UiWindow() && UiWindow()->Renderer()) {
     tried_ = true;
     texture_ = LoadPictureTexture(UiWindow()->Renderer(), ResolvePath(gamePath_));
   }
-  if (!texture_.texture) return;
+  return texture_;
+}
+
+void WindowPicture::Draw(float width, float height) {
+  if (!Available()) return;
   const ImVec2 origin = ImGui::GetWindowPos();
   ImGui::GetWindowDrawList()->AddImage(reinterpret_cast<ImTextureID>(texture_.texture), origin,
                                        ImVec2(origin.x + width, origin.y + height));

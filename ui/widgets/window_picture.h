@@ -1,6 +1,7 @@
 #pragma once
-// The background picture of an account window, read once from the program folder while
-// the window is loaded. Without the file the window draws plain widgets only.
+// A window's picture from the program folder, read once on first use and kept until
+// released. Without the file (or before the window has a renderer) there is no texture and
+// the window draws plain widgets instead.
 #include <string>
 
 #include "platform/sdl/picture_texture.h"
@@ -10,11 +11,11 @@ namespace kal {
 class WindowPicture {
  public:
   explicit WindowPicture(std::string gamePath) : gamePath_(std::move(gamePath)) {}
+  const PictureTexture& Texture();
+  bool Available() { return Texture().texture != nullptr; }
   // Draws the picture at the current window's corner, scaled to the given size.
   void Draw(float width, float height);
   void Release();
-  // Whether the last Draw found the picture: the window then leaves its labels and insets to it.
-  bool Shown() const { return texture_.texture != nullptr; }
 
  private:
   std::string gamePath_;
