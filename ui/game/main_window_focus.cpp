@@ -11,12 +11,12 @@ namespace {
 // picInv when the inventory face shows, else hlst.
 MainFocus SidePanelControl() { return MainMouse().SpellsFaceShown ? MainFocus::SpellList : MainFocus::Inventory; }
 
+}  // namespace
+
 bool TypingWindowShowing() {
   return Session().Trading || EventWindows().Canje.ExchangeOpen || MainInput().SkillsWindowOpen ||
          Forms().IsVisible("frmMSG") || Forms().IsVisible("frmCantidad");
 }
-
-}  // namespace
 
 void FocusControl(MainFocus control) {
   MainWindowInput& in = MainInput();

@@ -8,6 +8,9 @@ namespace kal {
 
 void FocusControl(MainFocus control);
 
+// A window that takes typing is showing: trade, exchange, skills, message or amount.
+bool TypingWindowShowing();
+
 // A key pressed while the console has the keyboard passes it on to the side panel.
 void ConsoleKeyPressed();
 // New console text: the open box, else the side panel unless a window that takes

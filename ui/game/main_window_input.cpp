@@ -28,6 +28,7 @@
 #include "protocol/player_command_writers.h"
 #include "protocol/status_writers.h"
 #include "protocol/typed_line_parser.h"
+#include "ui/game/main_window_focus.h"
 
 namespace kal {
 namespace {
@@ -268,7 +269,6 @@ void FirstBoundAction(int k) {
 
 void SecondBoundAction(int k) {
   MainWindowInput& in = MainInput();
-  const SessionState& s = Session();
   if (k == Bound(kKeyClanTalk)) {
     if (!in.ClanTalkMode) {
       OpenTalkBox();
@@ -291,10 +291,7 @@ void SecondBoundAction(int k) {
   } else if (k == Bound(kKeyAttack)) {
     AttackKey();
   } else if (k == Bound(kKeyTalk)) {
-    if (s.Trading || EventWindows().Canje.ExchangeOpen || in.SkillsWindowOpen ||
-        Forms().IsVisible("frmMSG") || Forms().IsVisible("frmCantidad"))
-      return;
-    OpenTalkBox();
+    if (!TypingWindowShowing()) OpenTalkBox();
   }
 }
 
