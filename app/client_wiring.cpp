@@ -44,8 +44,6 @@
 #include "platform/sdl/screen_grab.h"
 #include "resources/archive_key.h"
 #include "resources/file_digest.h"
-#include "ui/game/main_window.h"
-#include "ui/message_window_view.h"
 #include "ui/ui_frame.h"
 #include "ui/widgets/graphical_button.h"
 
@@ -62,17 +60,18 @@ void RepaintDuringStartup() { ProcessWindowEvents(false); }
 // character's tile while playing.
 void ReportProgress() {
   constexpr int kSettledPasses = 3;
-  static std::array<std::pair<const char*, int>, 3> forms = {{{"frmConnect", 0}, {"FrmCuenta", 0}, {"frmMain", 0}}};
+  static std::array<std::pair<FormId, int>, 3> forms = {
+      {{FormId::frmConnect, 0}, {FormId::FrmCuenta, 0}, {FormId::frmMain, 0}}};
   for (auto& [form, passes] : forms) {
     passes = Forms().IsVisible(form) ? passes + 1 : 0;
-    if (passes == kSettledPasses) std::fprintf(stderr, "kalvoria: %s shown\n", form);
+    if (passes == kSettledPasses) std::fprintf(stderr, "kalvoria: %s shown\n", FormName(form).data());
   }
   static int inputPasses = 0;
   inputPasses = Dialogs().TopInput() ? inputPasses + 1 : 0;
   if (inputPasses == kSettledPasses) std::fprintf(stderr, "kalvoria: input box shown\n");
   static TilePosition reported;
   const TilePosition at = Session().UserPosition;
-  if (Forms().IsVisible("frmMain") && (at.X != reported.X || at.Y != reported.Y)) {
+  if (Forms().IsVisible(FormId::frmMain) && (at.X != reported.X || at.Y != reported.Y)) {
     std::fprintf(stderr, "kalvoria: position %d %d\n", static_cast<int>(at.X), static_cast<int>(at.Y));
     reported = at;
   }
@@ -221,9 +220,7 @@ void WireClientSteps(GameWindow& window, const CommandLine& commandLine) {
   WireShutdown();
   WireSetConnected();
   RegisterAllHandlers();
-  RegisterMessageWindowView();
   InstallAudioHooks();
-  RegisterMainWindow();
   WireEngine(window);
   InstallCharacterDrawing();
   WireScreenshots(window);

@@ -13,8 +13,7 @@
 #include "platform/sdl/game_window.h"
 #include "platform/sdl/imgui_layer.h"
 #include "platform/sdl/quit_signals.h"
-#include "ui/account/account_views.h"
-#include "ui/loading/loading_view.h"
+#include "ui/all_views.h"
 #include "ui/ui_frame.h"
 
 namespace {
@@ -60,8 +59,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   SetUiWindow(&window);
-  RegisterLoadingView();
-  RegisterAccountViews();
+  RegisterAllViews();
   WireClientSteps(window, commandLine);
   RunClient();
   return 0;

@@ -41,7 +41,7 @@ MainLoopSteps& MainLoopHooks() {
 }
 
 bool MainWindowDrawable() {
-  const FormState* main = Forms().Find("frmMain");
+  const FormState* main = Forms().Find(FormId::frmMain);
   return main && main->visible && !main->minimised;
 }
 

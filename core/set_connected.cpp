@@ -28,14 +28,14 @@ void SetConnected() {
     line = 1;
     Run(hooks.MarkConnected);
     line = 2;
-    Forms().Unload("frmCrearPersonaje");
-    Forms().Unload("frmConnect");
-    Forms().Unload("FrmCuenta");
+    Forms().Unload(FormId::frmCrearPersonaje);
+    Forms().Unload(FormId::frmConnect);
+    Forms().Unload(FormId::FrmCuenta);
     line = 3;
     if (hooks.SetNameLabels)
       hooks.SetNameLabels(hooks.UserCharacterName ? hooks.UserCharacterName() : std::string());
     line = 4;
-    Forms().Show("frmMain");
+    Forms().Show(FormId::frmMain);
     line = 5;
     if (hooks.ShowStaffShortcuts) {
       const int rank = hooks.UserStaffRank ? hooks.UserStaffRank() : 0;

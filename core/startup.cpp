@@ -192,7 +192,7 @@ void OpenConnectWindowAndArm() {
   StartupSteps& hooks = StartupHooks();
   Forms().Unload(kLoadingForm);
   Call(hooks.SocketStartup);
-  Forms().Show("frmConnect");
+  Forms().Show(FormId::frmConnect);
   Process().FirstLoginPending = true;
   Process().RunFlag = true;
   Call(hooks.ClearMovementPaused);

@@ -2,10 +2,11 @@
 // View state of the loading window frmCargando: the progress bar `barra` and the
 // status box `Status` (kept though never shown).
 #include "core/console.h"
+#include "core/forms.h"
 
 namespace kal {
 
-inline constexpr const char* kLoadingForm = "frmCargando";
+inline constexpr FormId kLoadingForm = FormId::frmCargando;
 // Background picture of the loading window, drawn when present.
 inline constexpr const char* kLoadingPicture = "\\Recursos\\Cargando.jpg";
 

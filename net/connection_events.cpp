@@ -18,7 +18,7 @@ namespace {
 
 // Sets a window's pointer only when the window exists; looking a window up must not
 // create it.
-void SetPointerIfLoaded(const char* form, MousePointer pointer) {
+void SetPointerIfLoaded(FormId form, MousePointer pointer) {
   if (Forms().IsLoaded(form)) Forms().Get(form).pointer = pointer;
 }
 
@@ -63,17 +63,17 @@ void OnSocketError(int16_t code, const std::string& description) {
   MsgBox(description, MsgBoxButtons::OK, MsgBoxIcon::Information, "Error");
   IGameSocket* socket = GameSocket();
   const bool established = socket && socket->IsConnected();
-  SetPointerIfLoaded("frmConnect", MousePointer::Arrow);
+  SetPointerIfLoaded(FormId::frmConnect, MousePointer::Arrow);
   Connection().SecondTimerEnabled = false;
   if (socket) socket->Disconnect();
   if (established) {
     EndOfConnection();  // the session ends as on a close
     return;
   }
-  if (Forms().IsVisible("frmCrearPersonaje")) {
-    SetPointerIfLoaded("frmCrearPersonaje", MousePointer::Default);
+  if (Forms().IsVisible(FormId::frmCrearPersonaje)) {
+    SetPointerIfLoaded(FormId::frmCrearPersonaje, MousePointer::Default);
   } else {
-    Forms().Show("frmConnect");
+    Forms().Show(FormId::frmConnect);
   }
 }
 

@@ -32,7 +32,7 @@ void SocketStartup(std::unique_ptr<IGameSocket> game, std::unique_ptr<IGameSocke
   ProbeSlot() = std::move(probe);
   // Each time the connect window comes up it asks whether the server is there.
   static const bool probeOnShow = [] {
-    Forms().OnShow("frmConnect", ProbeServerStatus);
+    Forms().OnShow(FormId::frmConnect, ProbeServerStatus);
     return true;
   }();
   (void)probeOnShow;

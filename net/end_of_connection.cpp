@@ -19,10 +19,10 @@ std::vector<std::function<void()>>& EndedActions() {
 
 void ResetForms() {
   FormRegistry& forms = Forms();
-  if (forms.IsLoaded("frmConnect")) forms.Get("frmConnect").pointer = MousePointer::Default;
-  forms.UnloadAllExcept({"frmMain", "frmConnect", "frmCrearPersonaje"});
-  if (!forms.IsVisible("frmCrearPersonaje")) forms.Show("frmConnect");
-  forms.Hide("frmMain");
+  if (forms.IsLoaded(FormId::frmConnect)) forms.Get(FormId::frmConnect).pointer = MousePointer::Default;
+  forms.UnloadAllExcept({FormId::frmMain, FormId::frmConnect, FormId::frmCrearPersonaje});
+  if (!forms.IsVisible(FormId::frmCrearPersonaje)) forms.Show(FormId::frmConnect);
+  forms.Hide(FormId::frmMain);
 }
 
 // What the player's state must not carry past the connection; the game session's own

@@ -214,7 +214,7 @@ void AddPlayerCommands(CommandTable& table) {
   table["/RETIRARTODO"] = [](const TypedLine&) { ProcessTypedLine("/RETIRAR 50000000"); };
   table["/DEPOSITARTODO"] = [](const TypedLine&) { WriteDepositar(Session().GoldCarried); };
   table["/PENAS"] = [](const TypedLine&) { WritePenas(Account().CharacterName); };
-  table["/CONTRASEÑA"] = [](const TypedLine&) { Forms().Show("frmNewPassword", true, "frmMain"); };
+  table["/CONTRASEÑA"] = [](const TypedLine&) { Forms().ShowModal(FormId::frmNewPassword, FormId::frmMain); };
   table["/FUNDARCLAN"] = FundarClan;
   table["/ROSTRO"] = [](const TypedLine&) { WriteChangeHead(-1); };
 }

@@ -49,8 +49,8 @@ void AddSocialCommands(CommandTable& table) {
   for (const auto& c : textArgs) table[c.word] = TextArg(c.write, c.usage, ConsoleStyle::Info);
 
   table["/CERRARINVASION"] = ForStaff(WriteCloseInvasion);
-  table["/PANELAPUESTAS"] = ForStaff([] { Forms().Show("FrmApuestasGM", false, "frmMain"); });
-  table["/EVENTOS"] = ForStaff([] { Forms().Show("frmPanelTorneo", false, "frmMain"); });
+  table["/PANELAPUESTAS"] = ForStaff([] { Forms().Show(FormId::FrmApuestasGM, FormId::frmMain); });
+  table["/EVENTOS"] = ForStaff([] { Forms().Show(FormId::frmPanelTorneo, FormId::frmMain); });
 }
 
 }  // namespace kal

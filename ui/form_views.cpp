@@ -4,7 +4,9 @@
 #include <imgui_internal.h>
 
 #include <algorithm>
-#include <map>
+#include <array>
+#include <optional>
+#include <string>
 
 #include "core/dialogs.h"
 #include "core/forms.h"
@@ -17,10 +19,12 @@ struct RegisteredView {
   FormLayout layout;
 };
 
-std::map<std::string, RegisteredView, std::less<>>& Views() {
-  static std::map<std::string, RegisteredView, std::less<>> views;
+std::array<std::optional<RegisteredView>, kFormCount>& Views() {
+  static std::array<std::optional<RegisteredView>, kFormCount> views;
   return views;
 }
+
+std::optional<RegisteredView>& ViewOf(FormId id) { return Views()[static_cast<std::size_t>(id)]; }
 
 constexpr ImGuiWindowFlags kFormFlags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize |
                                         ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse |
@@ -44,13 +48,13 @@ void RaiseWhenClicked(FormState& form, int topZ) {
     form.zOrder = topZ + 1;
 }
 
-void DrawForm(const std::string& name, const RegisteredView& view, bool blocked, int topZ) {
-  PlaceWindow(Forms().Get(name), view.layout);
+void DrawForm(FormId id, const RegisteredView& view, bool blocked, int topZ) {
+  PlaceWindow(Forms().Get(id), view.layout);
   ImGuiWindowFlags flags = kFormFlags;
   if (view.layout.width <= 0 || view.layout.height <= 0) flags |= ImGuiWindowFlags_AlwaysAutoResize;
   if (!view.layout.background) flags |= ImGuiWindowFlags_NoBackground;
   if (!view.layout.padding) ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
-  const bool open = ImGui::Begin(name.c_str(), nullptr, flags);
+  const bool open = ImGui::Begin(std::string(FormName(id)).c_str(), nullptr, flags);
   if (!view.layout.padding) ImGui::PopStyleVar();
   ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
   if (open) {
@@ -58,42 +62,43 @@ void DrawForm(const std::string& name, const RegisteredView& view, bool blocked,
     view.draw();
     ImGui::EndDisabled();
     // The view may have unloaded its own form (or loaded others): look it up again.
-    if (!blocked && Forms().IsVisible(name)) RaiseWhenClicked(Forms().Get(name), topZ);
+    if (!blocked && Forms().IsVisible(id)) RaiseWhenClicked(Forms().Get(id), topZ);
   }
   ImGui::End();
 }
 
 }  // namespace
 
-void RegisterFormView(std::string_view name, FormView draw, FormLayout layout) {
-  Views()[std::string(name)] = RegisteredView{std::move(draw), layout};
+void RegisterFormView(FormId id, FormView draw, FormLayout layout) {
+  ViewOf(id) = RegisteredView{std::move(draw), layout};
+  Forms().SetHasView(id);
 }
 
-bool HasFormView(std::string_view name) { return Views().find(name) != Views().end(); }
+bool HasFormView(FormId id) { return ViewOf(id).has_value(); }
 
-std::vector<std::string> DrawForms() {
+std::vector<FormId> DrawForms() {
   struct Entry {
-    std::string name;
+    FormId id;
     int z;
   };
   std::vector<Entry> shown;
-  for (const std::string& name : Forms().LoadedForms()) {
-    const FormState* form = Forms().Find(name);
-    if (form && form->visible && HasFormView(name)) shown.push_back({name, form->zOrder});
+  for (FormId id : Forms().LoadedForms()) {
+    const FormState* form = Forms().Find(id);
+    if (form && form->visible && HasFormView(id)) shown.push_back({id, form->zOrder});
   }
   std::stable_sort(shown.begin(), shown.end(), [](const Entry& a, const Entry& b) { return a.z < b.z; });
   const int topZ = shown.empty() ? 0 : shown.back().z;
-  const std::string modal = Forms().ActiveModal();
+  const std::optional<FormId> modal = Forms().ActiveModal();
   const bool boxUp = !Dialogs().Empty();
 
   ImGui::PushStyleVar(ImGuiStyleVar_DisabledAlpha, 1.0f);
-  std::vector<std::string> drawn;
+  std::vector<FormId> drawn;
   for (const Entry& entry : shown) {
     // A view may unload forms while drawing; re-check before each one.
-    if (!Forms().IsVisible(entry.name)) continue;
-    const bool blocked = boxUp || (!modal.empty() && modal != entry.name);
-    DrawForm(entry.name, Views().find(entry.name)->second, blocked, topZ);
-    drawn.push_back(entry.name);
+    if (!Forms().IsVisible(entry.id)) continue;
+    const bool blocked = boxUp || (modal && *modal != entry.id);
+    DrawForm(entry.id, *ViewOf(entry.id), blocked, topZ);
+    drawn.push_back(entry.id);
   }
   ImGui::PopStyleVar();
   return drawn;

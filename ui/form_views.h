@@ -1,12 +1,13 @@
 #pragma once
-// The views of the forms: each form name maps to the function that draws its content.
+// The views of the forms: each form maps to the function that draws its content.
 // Every frame, each loaded and visible form that has a view is drawn as a borderless
 // ImGui window inside the game window, in z-order; while a modal form or a message box
 // is up, the others take no input.
 #include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
+
+#include "core/forms.h"
 
 namespace kal {
 
@@ -19,10 +20,10 @@ struct FormLayout {
   bool background = true;  // false: what lies below (the engine's map view) shows through
 };
 
-void RegisterFormView(std::string_view name, FormView draw, FormLayout layout = {});
-bool HasFormView(std::string_view name);
+void RegisterFormView(FormId id, FormView draw, FormLayout layout = {});
+bool HasFormView(FormId id);
 
-// Draws the forms (inside an ImGui frame); returns the names drawn, bottom to top.
-std::vector<std::string> DrawForms();
+// Draws the forms (inside an ImGui frame); returns the ones drawn, bottom to top.
+std::vector<FormId> DrawForms();
 
 }  // namespace kal

@@ -12,7 +12,7 @@
 namespace kal {
 namespace {
 
-constexpr const char* kForm = "frmMensaje";
+constexpr FormId kForm = FormId::frmMensaje;
 constexpr float kWidth = 360;
 constexpr float kButtonWidth = 100;
 
@@ -21,8 +21,8 @@ clsFormMovementManager mover;
 // Whenever another window came in front, this one goes back on top.
 void StayInFront() {
   int top = 0;
-  for (const std::string& name : Forms().LoadedForms()) {
-    if (name != kForm && Forms().IsVisible(name)) top = std::max(top, Forms().Get(name).zOrder);
+  for (FormId id : Forms().LoadedForms()) {
+    if (id != kForm && Forms().IsVisible(id)) top = std::max(top, Forms().Get(id).zOrder);
   }
   FormState& self = Forms().Get(kForm);
   if (self.zOrder <= top) self.zOrder = top + 1;

@@ -17,7 +17,7 @@ bool IsKey(const SDL_Event& event) {
 }
 
 void SetMainWindowMinimised(bool minimised) {
-  if (Forms().IsLoaded("frmMain")) Forms().Get("frmMain").minimised = minimised;
+  if (Forms().IsLoaded(FormId::frmMain)) Forms().Get(FormId::frmMain).minimised = minimised;
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ inline bool OpenHeadChoice(int race, int gender) {
   if (race < 1 || race > kRaceCount || gender < 1 || gender > 2) return false;
   if (HeadTables(race, gender).empty()) return false;
   HeadChoiceWindow() = HeadChoiceView{race, gender, 1};
-  Forms().Show("FrmNewCara");
+  Forms().Show(FormId::FrmNewCara);
   return true;
 }
 

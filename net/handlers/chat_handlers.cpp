@@ -147,13 +147,13 @@ void HandleClearCharOverheadText() {
 
 void HandleMessageWindow() {
   MessageWindowView().Text = ReadMessage<MsgMessageWindow>(IncomingQueue()).Text;
-  Forms().Show("frmMensaje");
+  Forms().Show(FormId::frmMensaje);
 }
 
 void HandleErrorWindow() {
   const MsgErrorWindow m = ReadMessage<MsgErrorWindow>(IncomingQueue());
   MsgBox(m.Text, MsgBoxButtons::OK, MsgBoxIcon::None, kAppTitle, [](MsgBoxResult) {
-    if (Forms().IsVisible("frmConnect") && !Forms().IsVisible("frmCrearPersonaje")) {
+    if (Forms().IsVisible(FormId::frmConnect) && !Forms().IsVisible(FormId::frmCrearPersonaje)) {
       EndOfConnection();
     }
   });

@@ -14,8 +14,6 @@
 namespace kal {
 namespace {
 
-void ShowOwned(const char* form) { Forms().Show(form, false, "frmMain"); }
-
 std::string Lines(const std::vector<std::string>& items) {
   std::string text;
   for (const std::string& item : items) text += item + "\r\n";
@@ -27,7 +25,7 @@ void HandleClanListWindow() {
   SocialWindowsView& v = SocialWindows();
   v.Guilds.GuildNames = SplitList(m.Guilds);
   v.GuildAdm.GuildsList = v.Guilds.GuildNames;
-  ShowOwned("frmGuildAdm");
+  Forms().Show(FormId::frmGuildAdm, FormId::frmMain);
 }
 
 void HandleClanLeaderWindow() {
@@ -40,7 +38,7 @@ void HandleClanLeaderWindow() {
   v.GuildLeader.members = v.Guilds.GuildMembers;
   v.GuildLeader.txtguildnews = m.News;
   v.GuildLeader.solicitudes = SplitList(m.Requests);
-  ShowOwned("frmGuildLeader");
+  Forms().Show(FormId::frmGuildLeader, FormId::frmMain);
 }
 
 void HandleClanMemberWindow() {
@@ -51,7 +49,7 @@ void HandleClanMemberWindow() {
   v.Guilds.GuildMembers = SplitList(m.Members);
   v.GuildMember.lblCantMiembros = std::to_string(v.Guilds.GuildMembers.size());
   v.GuildMember.lstMiembros = v.Guilds.GuildMembers;
-  ShowOwned("frmGuildMember");
+  Forms().Show(FormId::frmGuildMember, FormId::frmMain);
 }
 
 void HandleClanDetails() {
@@ -73,7 +71,7 @@ void HandleClanDetails() {
   for (size_t i = 0; i < v.Codex.size(); ++i) v.Codex[i] = ListItem(codex, i);
   v.Desc = m.Description;
   v.DiplomacyButtonsVisible = v.EsLeader;
-  ShowOwned("frmGuildBrief");
+  Forms().Show(FormId::frmGuildBrief, FormId::frmMain);
 }
 
 void HandleClanNewsWindow() {
@@ -82,7 +80,7 @@ void HandleClanNewsWindow() {
   v.news = m.News;
   v.txtClanesGuerra = Lines(SplitList(m.AtWar));
   v.txtClanesAliados = Lines(SplitList(m.Allied));
-  ShowOwned("frmGuildNews");
+  Forms().Show(FormId::frmGuildNews, FormId::frmMain);
 }
 
 template <class M>
@@ -91,7 +89,7 @@ void OfferList(int proposalType) {
   PeaceProposalView& v = SocialWindows().PeaceProp;
   v.lista = SplitList(m.Guilds);
   v.ProposalType = proposalType;
-  ShowOwned("frmPeaceProp");
+  Forms().Show(FormId::frmPeaceProp, FormId::frmMain);
 }
 
 void HandlePeaceOfferList() { OfferList<MsgPeaceOfferList>(1); }
@@ -100,12 +98,12 @@ void HandleAllianceOfferList() { OfferList<MsgAllianceOfferList>(2); }
 void HandleClanFoundationWindow() {
   ReadMessage<MsgClanFoundationWindow>(IncomingQueue());
   SocialWindows().Guilds.CreatingGuild = true;
-  ShowOwned("frmGuildFoundation");
+  Forms().Show(FormId::frmGuildFoundation, FormId::frmMain);
 }
 
 void HandleClanFoundationWindowPlain() {
   ReadMessage<MsgClanFoundationWindowPlain>(IncomingQueue());
-  ShowOwned("frmGuildFoundation");
+  Forms().Show(FormId::frmGuildFoundation, FormId::frmMain);
 }
 
 void HandleRequestTextSet() {
@@ -114,7 +112,7 @@ void HandleRequestTextSet() {
 
 void HandleRequestWindow() {
   SocialWindows().UserRequest.Peticion = ReadMessage<MsgRequestWindow>(IncomingQueue()).Text;
-  ShowOwned("frmUserRequest");
+  Forms().Show(FormId::frmUserRequest, FormId::frmMain);
 }
 
 }  // namespace

@@ -20,15 +20,15 @@ namespace {
 
 // While the work macro runs, the window's last craft is repeated instead of showing it.
 template <class M>
-void CraftWindow(void (*writeCraft)(int16_t), const char* form) {
+void CraftWindow(void (*writeCraft)(int16_t), FormId form) {
   ReadMessage<M>(IncomingQueue());
   const int16_t last = Session().LastCraftedObject;
   if (last > 0 && Engine().WorkMacroRunning) writeCraft(last);
-  else Forms().Show(form, false, "frmMain");
+  else Forms().Show(form, FormId::frmMain);
 }
 
-void HandleSmithWindow() { CraftWindow<MsgSmithWindow>(WriteSmithCraft, "frmHerrero"); }
-void HandleCarpenterWindow() { CraftWindow<MsgCarpenterWindow>(WriteCarpenterCraft, "frmCarp"); }
+void HandleSmithWindow() { CraftWindow<MsgSmithWindow>(WriteSmithCraft, FormId::frmHerrero); }
+void HandleCarpenterWindow() { CraftWindow<MsgCarpenterWindow>(WriteCarpenterCraft, FormId::frmCarp); }
 
 template <size_t N>
 void FillIndexes(std::array<int16_t, N>& indexes, const std::vector<CraftEntry>& entries) {

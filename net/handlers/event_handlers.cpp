@@ -14,8 +14,6 @@
 namespace kal {
 namespace {
 
-void ShowOwned(const char* form) { Forms().Show(form, false, "frmMain"); }
-
 std::vector<std::string> InCapitals(const std::vector<std::string>& items) {
   std::vector<std::string> out;
   out.reserve(items.size());
@@ -31,7 +29,7 @@ void HandleSendRetos() {
   v.lblPrimer = Capitals(ListItem(names, 0));
   v.lblSegundo = Capitals(ListItem(names, 1));
   v.lblTercer = Capitals(ListItem(names, 2));
-  ShowOwned("FrmDuelos");
+  Forms().Show(FormId::FrmDuelos, FormId::frmMain);
 }
 
 void HandlePacketGambleSv() {
@@ -47,7 +45,7 @@ void HandlePacketGambleSv() {
       break;
     case 2:
       for (std::string& bet : SplitList(m.Bets, ',')) v.Apuestas.lstApuestas.push_back(std::move(bet));
-      ShowOwned("FrmApuestas");
+      Forms().Show(FormId::FrmApuestas, FormId::frmMain);
       break;
     default:
       break;

@@ -27,7 +27,7 @@ void HandleShowCaptions() {
   IntegrityView& v = StaffWindows().Integrity;
   v.Report = m.Report;
   v.Count = m.Count;
-  Forms().Show("frmCaptions", false, "frmMain");
+  Forms().Show(FormId::frmCaptions, FormId::frmMain);
 }
 
 void HandlePunishment() {

@@ -17,8 +17,6 @@
 namespace kal {
 namespace {
 
-void ShowOwned(const char* form) { Forms().Show(form, false, "frmMain"); }
-
 std::string Pair(int16_t first, int16_t second) {
   return std::to_string(first) + "/" + std::to_string(second);
 }
@@ -59,8 +57,7 @@ void HandleExchangeWindowOpen() {
     slot.Name = ObjectTable(o.ObjIndex);
     v.PicCanje.SetItem(static_cast<int>(i) + 1, slot);
   }
-  v.ExchangeOpen = true;
-  ShowOwned("FrmCanje");
+  v.ExchangeOpen = Forms().Show(FormId::FrmCanje, FormId::frmMain);
 }
 
 void HandleExchangeInfo() {
@@ -118,7 +115,7 @@ void HandleMarketLists() {
                                 : " te ofrece pjs " + o.Characters + "+ Kvp + Oro"));
     }
   }
-  ShowOwned("FrmPjsMmo");
+  Forms().Show(FormId::FrmPjsMmo, FormId::frmMain);
 }
 
 void HandleMarketAccountInfo() {
@@ -130,7 +127,7 @@ void HandleMarketAccountInfo() {
   v.lblKvp = Grouped(m.Premium);
   v.lstPjs = SplitList(m.Characters, '-');
   v.lstAccount = OwnCharacterNames();
-  Forms().Show("FrmInfoMmo");
+  Forms().Show(FormId::FrmInfoMmo);
 }
 
 template <size_t N>
@@ -168,14 +165,14 @@ void HandleMarketCharacterInfo() {
     v.lstSkill.push_back(SkillName(static_cast<int>(i) + 1) + ": " + std::to_string(m.Skills[i]));
   for (const uint8_t spell : m.Spells) v.lstSpell.push_back(spell == 0 ? "(Vacio)" : SpellTable(spell).Name);
   for (size_t i = 0; i < m.Attributes.size(); ++i) v.lblAT[i + 1] = std::to_string(m.Attributes[i]);
-  Forms().Show("FrmInfoMmoPjs");
+  Forms().Show(FormId::FrmInfoMmoPjs);
 }
 
 void HandleMarketPrice() {
   const auto m = ReadMessage<MsgMarketPrice>(IncomingQueue());
   EventWindows().PjsMmo.lblValor =
       m.Exchange ? "X CAMBIO" : "ORO: " + std::to_string(m.Gold) + ", KVP: " + std::to_string(m.Premium);
-  if (!Forms().IsVisible("FrmPjsMmo")) ShowOwned("FrmPjsMmo");
+  if (!Forms().IsVisible(FormId::FrmPjsMmo)) Forms().Show(FormId::FrmPjsMmo, FormId::frmMain);
 }
 
 }  // namespace

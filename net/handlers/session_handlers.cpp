@@ -39,7 +39,7 @@ void HandleGameStart() {
   ProcessState& process = Process();
   if (process.TipsEnabled == "1" && process.FirstLoginPending) {
     ShowRandomTip();
-    Forms().Show("frmtip");
+    Forms().Show(FormId::frmtip);
     process.FirstLoginPending = false;
   }
 }
@@ -53,10 +53,10 @@ void ClearConsoleAndDialogs() {
 void HandleGameEnd() {
   ReadMessage<MsgGameEnd>(IncomingQueue());
   EndOfConnection();
-  Forms().Hide("frmMain");
+  Forms().Hide(FormId::frmMain);
   Audio().StopWave(0);
   MainView().IsPlaying = false;
-  Forms().Show("frmConnect");
+  Forms().Show(FormId::frmConnect);
   SessionState& s = Session();
   s.UserCombatMode = s.LocalStepSuppressed = s.UserImmobilized = s.MovementPaused = false;
   s.UserBlind = s.UserStationary = s.UserSailing = s.UserMounted = false;
@@ -66,7 +66,7 @@ void HandleGameEnd() {
   ClearConsoleAndDialogs();
   for (int i = 1; i <= HighestCharIndex(); ++i) CharacterAt(i).IsInvisible = false;
   s.UserInvisible = 0;
-  Forms().UnloadAllExcept({"frmMain", "frmConnect"});
+  Forms().UnloadAllExcept({FormId::frmMain, FormId::frmConnect});
   for (int slot = 1; slot <= kInventorySlots; ++slot) s.Inventory.SetItem(slot, SlotItem{});
   Audio().PlayMIDI("2.mid", -1);
 }
@@ -80,7 +80,7 @@ void HandleAccountCharacters() {
     Session().AccountCharacterList[i] = {e.Name, e.Class, e.Race, e.Level, e.Unused};
     list.push_back(e.Name == "0" ? "(Vacio)" : e.Name);
   }
-  if (!Forms().IsVisible("FrmCuenta")) Forms().Show("FrmCuenta");
+  if (!Forms().IsVisible(FormId::FrmCuenta)) Forms().Show(FormId::FrmCuenta);
 }
 
 void HandleSetEchoByte() {

@@ -18,8 +18,6 @@
 namespace kal {
 namespace {
 
-void ShowOwned(const char* form) { Forms().Show(form, false, "frmMain"); }
-
 void HandleCharacterSheet() {
   const auto m = ReadMessage<MsgCharacterSheet>(IncomingQueue());
   CharacterSheetView& v = SocialWindows().CharInfo;
@@ -48,7 +46,7 @@ void HandleCharacterSheet() {
   const bool deciding = v.frmType != 0;
   v.AcceptVisible = v.RejectVisible = v.RequestVisible = deciding;
   v.ExpelVisible = !deciding;
-  ShowOwned("frmCharInfo");
+  Forms().Show(FormId::frmCharInfo, FormId::frmMain);
 }
 
 void HandleProfileWindow() {
@@ -63,7 +61,7 @@ void HandleProfileWindow() {
   v.lblRaza = Capitals(RaceName(m.Race));
   v.lblElv = std::to_string(m.Level);
   for (size_t i = 0; i < v.PicLogroVisible.size(); ++i) v.PicLogroVisible[i] = m.Achievements[i] == 0;
-  ShowOwned("frmPerfil");
+  Forms().Show(FormId::frmPerfil, FormId::frmMain);
 }
 
 void HandlePartyMembers() {
@@ -76,7 +74,7 @@ void HandlePartyMembers() {
   }
   for (size_t j = 0; j < m.Bonuses.size(); ++j)
     v.imgBons[j] = m.Bonuses[j] ? "\\Recursos\\Grupos\\SI.JPG" : "\\Recursos\\Grupos\\NO.JPG";
-  if (!Forms().IsVisible("frmParty")) ShowOwned("frmParty");
+  if (!Forms().IsVisible(FormId::frmParty)) Forms().Show(FormId::frmParty, FormId::frmMain);
 }
 
 void HandlePartyRequests() {
@@ -102,7 +100,7 @@ void HandleQuestNames() {
   QuestsView& v = SocialWindows().Quests;
   v.lstQuests.assign(names.begin(), names.begin() + m.Count);
   v.txtInfo.clear();
-  ShowOwned("frmQuests");
+  Forms().Show(FormId::frmQuests, FormId::frmMain);
   if (m.Count > 0) WriteQuestDetails(1);
 }
 
@@ -135,7 +133,7 @@ void HandleQuestText() {
     SocialWindows().Quests.txtInfo = QuestText(m);
   } else {
     SocialWindows().QuestInfo.txtInfo = QuestText(m);
-    ShowOwned("frmQuestInfo");
+    Forms().Show(FormId::frmQuestInfo, FormId::frmMain);
   }
 }
 
@@ -149,7 +147,7 @@ void HandleRankingWindow() {
     v.Values[i] = ListItem(values, i);
     v.Label1[i] = v.Names[i].empty() ? "<Vacante>" : v.Values[i] + " : " + v.Names[i];
   }
-  ShowOwned("FrmRanking2");
+  Forms().Show(FormId::FrmRanking2, FormId::frmMain);
 }
 
 void HandleHeadChangeWindow() {
@@ -162,19 +160,19 @@ void HandleHeadChangeWindow() {
     v.PicHead = heads.empty() ? "" : "\\RECURSOS\\HEAD\\" + std::to_string(heads.front()) + ".jpg";
   }
   // The window only opens for a race and gender that have heads to choose from.
-  if (OpenHeadChoice(m.Race, m.Gender)) ShowOwned("FrmNewCara");
+  if (OpenHeadChoice(m.Race, m.Gender)) Forms().Show(FormId::FrmNewCara, FormId::frmMain);
 }
 
 void HandleTravelWindow() {
   ReadMessage<MsgTravelWindow>(IncomingQueue());
-  if (!Forms().IsVisible("FrmViajes")) ShowOwned("FrmViajes");
+  if (!Forms().IsVisible(FormId::FrmViajes)) Forms().Show(FormId::FrmViajes, FormId::frmMain);
 }
 
 void HandleTrainerCreatures() {
   const auto m = ReadMessage<MsgTrainerCreatures>(IncomingQueue());
   std::vector<std::string>& list = SocialWindows().Entrenador.lstCriaturas;
   for (std::string& item : SplitList(m.Creatures)) list.push_back(std::move(item));
-  ShowOwned("frmEntrenador");
+  Forms().Show(FormId::frmEntrenador, FormId::frmMain);
 }
 
 void HandleForumPostAdd() { ReadMessage<MsgForumPostAdd>(IncomingQueue()); }

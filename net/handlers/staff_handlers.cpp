@@ -14,20 +14,18 @@
 namespace kal {
 namespace {
 
-void ShowOwned(const char* form) { Forms().Show(form, false, "frmMain"); }
-
 void Append(std::vector<std::string>& list, const std::string& text) {
   for (std::string& item : SplitList(text)) list.push_back(std::move(item));
 }
 
 void HandleStaffPanelWindow() {
   ReadMessage<MsgStaffPanelWindow>(IncomingQueue());
-  ShowOwned("frmPanelGm");
+  Forms().Show(FormId::frmPanelGm, FormId::frmMain);
 }
 
 void HandlePlayerNameList() {
   const auto m = ReadMessage<MsgPlayerNameList>(IncomingQueue());
-  if (!Forms().IsVisible("frmPanelGm")) return;
+  if (!Forms().IsVisible(FormId::frmPanelGm)) return;
   StaffPanelView& v = StaffWindows().PanelGm;
   v.cboListaUsus = SplitList(m.Names);
   v.SelectedUser = v.cboListaUsus.empty() ? -1 : 0;
@@ -35,17 +33,17 @@ void HandlePlayerNameList() {
 
 void HandleSummonList() {
   Append(StaffWindows().SpawnList.lstCriaturas, ReadMessage<MsgSummonList>(IncomingQueue()).Creatures);
-  ShowOwned("frmSpawnList");
+  Forms().Show(FormId::frmSpawnList, FormId::frmMain);
 }
 
 void HandleHelpRequestsWindow() {
   Append(StaffWindows().Msg.List1, ReadMessage<MsgHelpRequestsWindow>(IncomingQueue()).Requests);
-  ShowOwned("frmMSG");
+  Forms().Show(FormId::frmMSG, FormId::frmMain);
 }
 
 void HandleSearchWindow() {
   ReadMessage<MsgSearchWindow>(IncomingQueue());
-  ShowOwned("frmBuscar");
+  Forms().Show(FormId::frmBuscar, FormId::frmMain);
 }
 
 void HandleSearchResult() {
@@ -56,8 +54,8 @@ void HandleSearchResult() {
 }
 
 void HandleFollowPanelToggle() {
-  if (ReadMessage<MsgFollowPanelToggle>(IncomingQueue()).Open) ShowOwned("frmPanelSeguimiento");
-  else Forms().Unload("frmPanelSeguimiento");
+  if (ReadMessage<MsgFollowPanelToggle>(IncomingQueue()).Open) Forms().Show(FormId::frmPanelSeguimiento, FormId::frmMain);
+  else Forms().Unload(FormId::frmPanelSeguimiento);
 }
 
 // A zero divisor leaves its bar as it was.

@@ -53,13 +53,12 @@ void HandleMerchantOpen() {
     const MerchantItem& item = Session().MerchantItems[slot];
     if (item.ObjIndex != 0) window.Npc.SetItem(slot, Unequipped(item));
   }
-  Session().Trading = true;
-  Forms().Show("frmComerciar", false, "frmMain");
+  if (Forms().Show(FormId::frmComerciar, FormId::frmMain)) Session().Trading = true;
 }
 
 void HandleMerchantRefresh() {
   ReadMessage<MsgMerchantRefresh>(IncomingQueue());
-  if (!Forms().IsVisible("frmComerciar")) return;
+  if (!Forms().IsVisible(FormId::frmComerciar)) return;
   MerchantView& window = MerchantWindow();
   for (int slot = 1; slot <= kInventorySlots; ++slot) {
     RefreshSlot(window.User, slot, MainInventory().Item(slot));
@@ -74,7 +73,7 @@ void HandleMerchantClose() {
   Session().Trading = false;
   MerchantWindow().User.Release();
   MerchantWindow().Npc.Release();
-  Forms().Unload("frmComerciar");
+  Forms().Unload(FormId::frmComerciar);
 }
 
 void HandleBankOpen() {
@@ -86,14 +85,13 @@ void HandleBankOpen() {
     window.User.SetItem(slot, MainInventory().Item(slot));
   }
   for (int slot = 1; slot <= kBankSlots; ++slot) window.Bank.SetItem(slot, Session().BankItems[slot]);
-  Session().Trading = true;
   window.UserGold = std::to_string(m.Gold);
-  Forms().Show("frmBancoObj", false, "frmMain");
+  if (Forms().Show(FormId::frmBancoObj, FormId::frmMain)) Session().Trading = true;
 }
 
 void HandleBankRefresh() {
   ReadMessage<MsgBankRefresh>(IncomingQueue());
-  if (!Forms().IsVisible("frmBancoObj")) return;
+  if (!Forms().IsVisible(FormId::frmBancoObj)) return;
   BankView& window = BankWindow();
   for (int slot = 1; slot <= MainInventory().SlotCount(); ++slot) {
     window.User.SetItem(slot, MainInventory().Item(slot));
@@ -105,7 +103,7 @@ void HandleBankClose() {
   ReadMessage<MsgBankClose>(IncomingQueue());
   BankWindow().Bank.Release();
   BankWindow().User.Release();
-  Forms().Unload("frmBancoObj");
+  Forms().Unload(FormId::frmBancoObj);
   Session().Trading = false;
 }
 
@@ -134,8 +132,7 @@ void HandlePlayerTradeOpen() {
   window.OwnGold.SetItem(1, Gold(Session().GoldCarried));
   window.OwnGoldOffer.SetItem(1, Gold(0));
   window.OtherGoldOffer.SetItem(1, Gold(0));
-  Session().Trading = true;
-  Forms().Show("frmComerciarUsu", false, "frmMain");
+  if (Forms().Show(FormId::frmComerciarUsu, FormId::frmMain)) Session().Trading = true;
 }
 
 void HandlePlayerTradeSlot() {
@@ -186,7 +183,7 @@ void HandlePlayerTradeClose() {
                               &window.OwnGoldOffer, &window.OtherGoldOffer}) {
     grid->Release();
   }
-  Forms().Unload("frmComerciarUsu");
+  Forms().Unload(FormId::frmComerciarUsu);
   Session().Trading = false;
 }
 

@@ -56,7 +56,7 @@ class PhotoReportKeyTest : public LoopbackUiTest {
     InitPhotoReports();
     MainConsole().Clear();
     ConnectToPeer();
-    Forms().Show("frmMain");
+    Forms().Show(FormId::frmMain);
     Frames(2);
   }
   void TearDown() override {

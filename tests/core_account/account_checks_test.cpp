@@ -4,6 +4,7 @@
 #include "core/game_tables_fixed.h"
 #include "core/views/account_checks.h"
 #include "core/views/account_windows.h"
+#include "support/window_views.h"
 
 namespace kal {
 namespace {
@@ -134,14 +135,15 @@ TEST(NewCharacterChecks, ModifierTextCarriesItsSign) {
 }
 
 TEST(HeadChoice, OpensOnlyForKnownRaceAndGenderAndStaysOnTheList) {
+  test::AssumeEveryWindowHasAView();
   InitHeadTables();
   for (auto [race, gender] : {std::pair{0, 1}, {6, 1}, {1, 0}, {1, 3}, {-1, 2}}) {
     Forms().UnloadAll();
     EXPECT_FALSE(OpenHeadChoice(race, gender)) << race << "/" << gender;
-    EXPECT_FALSE(Forms().IsVisible("FrmNewCara"));
+    EXPECT_FALSE(Forms().IsVisible(FormId::FrmNewCara));
   }
   ASSERT_TRUE(OpenHeadChoice(3, 2));  // dark elf, female: ends with 275 twice
-  EXPECT_TRUE(Forms().IsVisible("FrmNewCara"));
+  EXPECT_TRUE(Forms().IsVisible(FormId::FrmNewCara));
   HeadChoiceView& view = HeadChoiceWindow();
   EXPECT_EQ(ChosenHead(view), 270);
   MoveHeadChoice(view, -1);

@@ -15,6 +15,7 @@
 #include "server/account_store.h"
 #include "server/world_maps.h"
 #include "support/demo_world.h"
+#include "support/support_log.h"
 #include "support/virtual_display.h"
 #include "tools/data/demo_world_table.h"
 
@@ -214,9 +215,7 @@ TEST_F(ClientPlaysTest, LogsInPlaysFromTheListAndWalksWhereTheServerAgrees) {
                                 << shown.back().x << "," << shown.back().y;
   EXPECT_EQ(saved->Heading, heading);
   // Nothing the server sent on the way in made the client log a fault.
-  const fs::path supportLog = world_ / "Pasar_Archivo_Al_Soporte.log";
-  std::ifstream log(supportLog, std::ios::binary);
-  EXPECT_FALSE(log.is_open()) << std::string(std::istreambuf_iterator<char>(log), {});
+  EXPECT_EQ(SupportLogFaults(world_), "");
 }
 
 }  // namespace

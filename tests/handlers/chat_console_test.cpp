@@ -211,14 +211,14 @@ TEST_F(ChatConsole, OverheadTexts) {
 TEST_F(ChatConsole, MessageAndErrorWindows) {
   Send(MsgMessageWindow{"Bienvenido"});
   EXPECT_EQ(MessageWindowView().Text, "Bienvenido");
-  EXPECT_TRUE(Forms().IsVisible("frmMensaje"));
+  EXPECT_TRUE(Forms().IsVisible(FormId::frmMensaje));
 
   // The disconnect waits for the box and runs only while the connect window shows.
   for (bool connectShown : {false, true}) {
     OutgoingQueue().Clear();
     OutgoingQueue().WriteByte(1);
-    if (connectShown) Forms().Show("frmConnect");
-    else Forms().Hide("frmConnect");
+    if (connectShown) Forms().Show(FormId::frmConnect);
+    else Forms().Hide(FormId::frmConnect);
     Send(MsgErrorWindow{"Cuenta inexistente"});
     ASSERT_NE(Dialogs().TopMessage(), nullptr);
     EXPECT_EQ(Dialogs().TopMessage()->text, "Cuenta inexistente");

@@ -33,6 +33,7 @@
 #include "net/handlers/register_all_handlers.h"
 #include "net/queues.h"
 #include "net/wire.h"
+#include "support/window_views.h"
 
 namespace kal::test {
 
@@ -77,6 +78,7 @@ class HandlerTest : public ::testing::Test {
     MerchantWindow() = {};
     AccountWindow() = {};
     Forms().UnloadAll();
+    AssumeEveryWindowHasAView();
     Dialogs().Clear();
     OverheadDialogs().RemoveAllDialogs();
     GuildDialogs() = clsGuildDlg{};

@@ -1,6 +1,8 @@
 #include "handler_fixture.h"
 #include "core/game_tables_files.h"
+#include "core/views/event_windows.h"
 #include "net/messages/server_player.h"
+#include "net/messages/server_rest_events.h"
 
 namespace kal::test {
 namespace {
@@ -207,6 +209,22 @@ TEST_F(PlayerState, RefusedOfferReturnsToTheUserSide) {
   EXPECT_EQ(w.CommerceConsole.Runs().back().color, RGB(65, 190, 156));
 }
 
+// A window the client cannot draw yet must not leave the player trading with nothing on
+// screen to end it.
+TEST_F(PlayerState, OpeningsOfWindowsWithoutAViewBlockNothing) {
+  Forms() = FormRegistry{};  // no views at all
+  Send(MsgMerchantOpen{});
+  EXPECT_FALSE(Session().Trading);
+  Send(MsgBankOpen{50});
+  EXPECT_FALSE(Session().Trading);
+  Send(MsgPlayerTradeOpen{"Juan"});
+  EXPECT_FALSE(Session().Trading);
+  Send(MsgExchangeWindowOpen{});
+  EXPECT_FALSE(EventWindows().Canje.ExchangeOpen);
+  EXPECT_TRUE(Forms().LoadedForms().empty());
+  EXPECT_FALSE(Forms().ActiveModal().has_value());
+}
+
 TEST_F(PlayerState, BankAndMerchantWindows) {
   MsgBankSlotSet bank{};
   bank.Slot = 40;
@@ -216,12 +234,12 @@ TEST_F(PlayerState, BankAndMerchantWindows) {
   Send(MsgBankOpen{1234});
   EXPECT_EQ(BankWindow().Bank.Item(40).Name, "Armadura");
   EXPECT_EQ(BankWindow().UserGold, "1234");
-  EXPECT_TRUE(Forms().IsVisible("frmBancoObj"));
+  EXPECT_TRUE(Forms().IsVisible(FormId::frmBancoObj));
   bank.Amount = 1;
   Send(bank);
   EXPECT_EQ(BankWindow().Bank.Item(40).Amount, 1);
   Send(MsgBankClose{});
-  EXPECT_FALSE(Forms().IsLoaded("frmBancoObj"));
+  EXPECT_FALSE(Forms().IsLoaded(FormId::frmBancoObj));
 
   MsgMerchantSlotSet sold{};
   sold.Slot = 30;

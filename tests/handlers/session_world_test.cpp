@@ -157,7 +157,7 @@ TEST_F(SessionWorld, AccountCharactersListsEmptySlots) {
   EXPECT_EQ(AccountWindow().Characters[0], "Ana");
   EXPECT_EQ(AccountWindow().Characters[1], "(Vacio)");
   EXPECT_EQ(Session().AccountCharacterList[0].Level, 13);
-  EXPECT_TRUE(Forms().IsVisible("FrmCuenta"));
+  EXPECT_TRUE(Forms().IsVisible(FormId::FrmCuenta));
 }
 
 TEST_F(SessionWorld, MusicZeroStillReadsItsLoops) {
@@ -231,8 +231,8 @@ TEST_F(SessionWorld, GroundAndTileMessagesCheckTheirTile) {
 }
 
 TEST_F(SessionWorld, GameEndClearsTheSessionAndReturnsToConnect) {
-  Forms().Show("frmMain");
-  Forms().Show("frmBancoObj");
+  Forms().Show(FormId::frmMain);
+  Forms().Show(FormId::frmBancoObj);
   Session().UserSailing = Session().Trading = Session().Traveling = true;
   Session().UnassignedSkillPoints = 4;
   SlotItem sword;
@@ -252,9 +252,9 @@ TEST_F(SessionWorld, GameEndClearsTheSessionAndReturnsToConnect) {
   EXPECT_EQ(Session().Inventory.Item(3).ObjIndex, 0);
   EXPECT_EQ(MainConsole().Text(), "");
   EXPECT_TRUE(OverheadDialogs().Items().empty());
-  EXPECT_FALSE(Forms().IsVisible("frmMain"));
-  EXPECT_TRUE(Forms().IsVisible("frmConnect"));
-  EXPECT_FALSE(Forms().IsLoaded("frmBancoObj"));
+  EXPECT_FALSE(Forms().IsVisible(FormId::frmMain));
+  EXPECT_TRUE(Forms().IsVisible(FormId::frmConnect));
+  EXPECT_FALSE(Forms().IsLoaded(FormId::frmBancoObj));
 }
 
 TEST_F(SessionWorld, UserPushedIgnoresBadHeading) {
@@ -277,15 +277,15 @@ TEST_F(SessionWorld, GameStartEntersTheGameAndShowsATipOnce) {
   Process().FirstLoginPending = true;
   OwnCharIndex() = 1;
   Send(Create(1, 10, 10, "Pedro"));
-  Forms().Show("frmConnect");
+  Forms().Show(FormId::frmConnect);
   Send(MsgGameStart{42});
   EXPECT_EQ(Connection().ServerEchoByte, 42);
   EXPECT_TRUE(Session().LoggedIn);
   EXPECT_TRUE(Session().NamesVisible);
-  EXPECT_TRUE(Forms().IsVisible("frmMain"));
-  EXPECT_FALSE(Forms().IsLoaded("frmConnect"));
+  EXPECT_TRUE(Forms().IsVisible(FormId::frmMain));
+  EXPECT_FALSE(Forms().IsLoaded(FormId::frmConnect));
   EXPECT_EQ(TipWindow().Text, "Usa /AYUDA");
-  EXPECT_TRUE(Forms().IsVisible("frmtip"));
+  EXPECT_TRUE(Forms().IsVisible(FormId::frmtip));
   EXPECT_FALSE(Process().FirstLoginPending);
 }
 

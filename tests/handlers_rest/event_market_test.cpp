@@ -25,7 +25,7 @@ TEST_F(EventsMarket, DuelPlacesInCapitalsMissingOnesEmpty) {
   EXPECT_EQ(EventWindows().Duelos.lblPrimer, "ANA");
   EXPECT_EQ(EventWindows().Duelos.lblSegundo, "BRUNO");
   EXPECT_EQ(EventWindows().Duelos.lblTercer, "");
-  EXPECT_TRUE(ShownOwned("FrmDuelos"));
+  EXPECT_TRUE(ShownOwned(FormId::FrmDuelos));
 }
 
 TEST_F(EventsMarket, GambleKindsReadTheirOwnFields) {
@@ -45,7 +45,7 @@ TEST_F(EventsMarket, GambleKindsReadTheirOwnFields) {
   EXPECT_EQ(v.ApuestasGM.lblKvp, "Kvp: 3");
   EXPECT_EQ(v.ApuestasGM.lblGld, "Oro: 1000");
   EXPECT_EQ(v.Apuestas.lstApuestas, (std::vector<std::string>{"x", "y"}));
-  EXPECT_TRUE(ShownOwned("FrmApuestas"));
+  EXPECT_TRUE(ShownOwned(FormId::FrmApuestas));
   EXPECT_EQ(IncomingQueue().Length(), 0);
 }
 
@@ -78,7 +78,7 @@ TEST_F(EventsMarket, ExchangeCountZeroStoresZeroAndOpensNothing) {
   Feed(Bytes{18, 0});
   EXPECT_EQ(EventWindows().Canje.ExchangeItemCount, 0);
   EXPECT_FALSE(EventWindows().Canje.ExchangeOpen);
-  EXPECT_FALSE(Forms().IsLoaded("FrmCanje"));
+  EXPECT_FALSE(Forms().IsLoaded(FormId::FrmCanje));
 }
 
 TEST_F(EventsMarket, ExchangeOffersFillSlotsAndInfoListsRequirements) {
@@ -98,7 +98,7 @@ TEST_F(EventsMarket, ExchangeOffersFillSlotsAndInfoListsRequirements) {
   EXPECT_EQ(v.PicCanje.Item(2).ObjIndex, 0);
   EXPECT_EQ(v.ExchangeItems[2].Amount, 4);
   EXPECT_EQ(v.ExchangeItems[1].Echo, 9);
-  EXPECT_TRUE(ShownOwned("FrmCanje"));
+  EXPECT_TRUE(ShownOwned(FormId::FrmCanje));
 
   v.SelectedSlot = 1;
   Send(MsgExchangeInfo{{1, 2, 3, 4, 5, 6}, 30, 0});
@@ -134,7 +134,7 @@ TEST_F(EventsMarket, MarketListsTexts) {
   Send(MsgMarketLists{"", "", ""});
   EXPECT_TRUE(EventWindows().PjsMmo.lstMercado.empty());
   EXPECT_TRUE(EventWindows().OfferMmo.lstOfferSend.empty());
-  EXPECT_TRUE(ShownOwned("FrmPjsMmo"));
+  EXPECT_TRUE(ShownOwned(FormId::FrmPjsMmo));
 }
 
 TEST_F(EventsMarket, MarketAccountNumbersGrouped) {
@@ -162,7 +162,7 @@ TEST_F(EventsMarket, MarketCharacterInfoWaitsForItsWholeLayout) {
   m.Attributes[4] = 18;
   const Bytes bytes = Encode(m);
   Feed(Bytes(bytes.begin(), bytes.begin() + 40));  // more than a short check would accept
-  EXPECT_FALSE(Forms().IsLoaded("FrmInfoMmoPjs"));
+  EXPECT_FALSE(Forms().IsLoaded(FormId::FrmInfoMmoPjs));
   EXPECT_EQ(IncomingQueue().Length(), 40);
   Feed(Bytes(bytes.begin() + 40, bytes.end()));
   EXPECT_EQ(IncomingQueue().Length(), 0);
@@ -189,7 +189,7 @@ TEST_F(EventsMarket, MarketPriceExchangeCarriesNoPrice) {
   EXPECT_EQ(SocialWindows().Party.lblExpObtenida, "3");
   Send(MsgMarketPrice{false, 100, 2});
   EXPECT_EQ(EventWindows().PjsMmo.lblValor, "ORO: 100, KVP: 2");
-  EXPECT_TRUE(ShownOwned("FrmPjsMmo"));
+  EXPECT_TRUE(ShownOwned(FormId::FrmPjsMmo));
 }
 
 }  // namespace

@@ -21,9 +21,9 @@ class RestHandlerTest : public HandlerTest {
     const clsByteQueue& q = OutgoingQueue();
     return Bytes(q.Data(), q.Data() + q.Length());
   }
-  static bool ShownOwned(const char* form) {
+  static bool ShownOwned(FormId form) {
     const FormState* f = Forms().Find(form);
-    return f && f->visible && f->owner == "frmMain";
+    return f && f->visible && f->owner == FormId::frmMain;
   }
 };
 

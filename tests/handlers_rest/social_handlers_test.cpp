@@ -22,12 +22,12 @@ TEST_F(Social, GuildListsAreKeptAndShownOverTheMainWindow) {
   EXPECT_EQ(v.GuildLeader.Miembros, "3");
   EXPECT_EQ(v.GuildLeader.txtguildnews, "Noticia");
   EXPECT_EQ(v.GuildLeader.solicitudes, std::vector<std::string>{""});
-  EXPECT_TRUE(ShownOwned("frmGuildLeader"));
+  EXPECT_TRUE(ShownOwned(FormId::frmGuildLeader));
 
   Send(MsgClanListWindow{"Gamma"});
   EXPECT_EQ(v.Guilds.GuildNames, std::vector<std::string>{"Gamma"});
   EXPECT_EQ(v.Guilds.GuildMembers.size(), 3u);  // untouched by a list of guilds alone
-  EXPECT_TRUE(ShownOwned("frmGuildAdm"));
+  EXPECT_TRUE(ShownOwned(FormId::frmGuildAdm));
 }
 
 TEST_F(Social, ClanDetailsCodexShortListLeavesLabelsEmptyLongListFails) {
@@ -66,12 +66,12 @@ TEST_F(Social, NewsListsOneGuildPerLineAndOfferKinds) {
 TEST_F(Social, FoundationFlagOnlyFromTheFlaggedMessage) {
   Send(MsgClanFoundationWindowPlain{});
   EXPECT_FALSE(SocialWindows().Guilds.CreatingGuild);
-  EXPECT_TRUE(ShownOwned("frmGuildFoundation"));
+  EXPECT_TRUE(ShownOwned(FormId::frmGuildFoundation));
   Send(MsgClanFoundationWindow{});
   EXPECT_TRUE(SocialWindows().Guilds.CreatingGuild);
   Send(MsgRequestTextSet{"pedido"});
   EXPECT_EQ(SocialWindows().UserRequest.Peticion, "pedido");
-  EXPECT_FALSE(Forms().IsLoaded("frmUserRequest"));
+  EXPECT_FALSE(Forms().IsLoaded(FormId::frmUserRequest));
 }
 
 TEST_F(Social, CharacterSheetStatusAndButtons) {
@@ -105,7 +105,7 @@ TEST_F(Social, CharacterSheetStatusAndButtons) {
 
 TEST_F(Social, ProfileKindOtherThanOneIsTheKindByteAlone) {
   Feed(Join({Bytes{129, 3}, Encode(MsgPartyTotals{1, 2})}));
-  EXPECT_FALSE(Forms().IsLoaded("frmPerfil"));
+  EXPECT_FALSE(Forms().IsLoaded(FormId::frmPerfil));
   EXPECT_EQ(SocialWindows().Party.lblExpObtenida, "1");
 
   InitConstantTables();
@@ -139,7 +139,7 @@ TEST_F(Social, PartyMessages) {
   EXPECT_EQ(v.lblOro[4], "0");
   EXPECT_EQ(v.imgBons[0], "\\Recursos\\Grupos\\SI.JPG");
   EXPECT_EQ(v.imgBons[1], "\\Recursos\\Grupos\\NO.JPG");
-  EXPECT_TRUE(ShownOwned("frmParty"));
+  EXPECT_TRUE(ShownOwned(FormId::frmParty));
 
   MsgPartyRequests r;
   r.Names[2] = "Bruno";
@@ -155,7 +155,7 @@ TEST_F(Social, QuestNamesCountZeroRequestsNothing) {
   Feed(Bytes{124, 0});
   EXPECT_TRUE(SocialWindows().Quests.lstQuests.empty());
   EXPECT_EQ(SocialWindows().Quests.txtInfo, "");
-  EXPECT_TRUE(ShownOwned("frmQuests"));
+  EXPECT_TRUE(ShownOwned(FormId::frmQuests));
   EXPECT_TRUE(Outgoing().empty());
 }
 
@@ -192,7 +192,7 @@ TEST_F(Social, QuestTextInProgressGoesToTheQuestWindow) {
             "*) Matar 3 Lobo. (Has matado 2)\r\n*) Conseguir 1 Piel.\r\n\r\nRECOMPENSAS\r\n"
             "*) Oro: 100 monedas de oro.\r\n*) Experiencia: 50 puntos de experiencia.\r\n"
             "*) 2 Poción");
-  EXPECT_FALSE(Forms().IsLoaded("frmQuestInfo"));
+  EXPECT_FALSE(Forms().IsLoaded(FormId::frmQuestInfo));
 
   // Not in progress: no kill count travels, and the text goes to the info window.
   m.InProgress = 0;
@@ -203,7 +203,7 @@ TEST_F(Social, QuestTextInProgressGoesToTheQuestWindow) {
   Send(m);
   EXPECT_NE(SocialWindows().QuestInfo.txtInfo.find("*) Matar 3 Lobo.\r\n\r\nRECOMPENSAS"),
             std::string::npos);
-  EXPECT_TRUE(ShownOwned("frmQuestInfo"));
+  EXPECT_TRUE(ShownOwned(FormId::frmQuestInfo));
   EXPECT_EQ(IncomingQueue().Length(), 0);
 }
 
@@ -215,7 +215,7 @@ TEST_F(Social, RankingVacantPlacesAndShortLists) {
   EXPECT_EQ(v.Label1[5], "5 : Eva");
   EXPECT_EQ(v.Label1[6], "<Vacante>");  // past the end: never the first name again
   EXPECT_EQ(v.Label1[9], "<Vacante>");
-  EXPECT_TRUE(ShownOwned("FrmRanking2"));
+  EXPECT_TRUE(ShownOwned(FormId::FrmRanking2));
 }
 
 TEST_F(Social, HeadChangePictureForKnownRacesOnly) {
@@ -223,13 +223,13 @@ TEST_F(Social, HeadChangePictureForKnownRacesOnly) {
   Send(MsgHeadChangeWindow{1, 1});
   const int16_t first = HeadTables(1, 1).front();
   EXPECT_EQ(SocialWindows().NewCara.PicHead, "\\RECURSOS\\HEAD\\" + std::to_string(first) + ".jpg");
-  EXPECT_TRUE(ShownOwned("FrmNewCara"));
-  Forms().Unload("FrmNewCara");
+  EXPECT_TRUE(ShownOwned(FormId::FrmNewCara));
+  Forms().Unload(FormId::FrmNewCara);
   SocialWindows().NewCara.PicHead.clear();
   Send(MsgHeadChangeWindow{2, 9});
   EXPECT_EQ(SocialWindows().NewCara.PicHead, "");
   EXPECT_EQ(SocialWindows().NewCara.CharRace, 9);
-  EXPECT_FALSE(Forms().IsVisible("FrmNewCara"));
+  EXPECT_FALSE(Forms().IsVisible(FormId::FrmNewCara));
 }
 
 TEST_F(Social, TrainerAppendsForumPostIsReadAndNotShown) {
@@ -239,7 +239,7 @@ TEST_F(Social, TrainerAppendsForumPostIsReadAndNotShown) {
   const auto before = Forms().LoadedForms();
   Feed(Join({Encode(MsgForumPostAdd{1, "t", "a", "x"}), Encode(MsgTravelWindow{})}));
   EXPECT_EQ(IncomingQueue().Length(), 0);
-  EXPECT_TRUE(ShownOwned("FrmViajes"));
+  EXPECT_TRUE(ShownOwned(FormId::FrmViajes));
   EXPECT_EQ(Forms().LoadedForms().size(), before.size() + 1);
 }
 

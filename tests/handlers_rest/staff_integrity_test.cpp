@@ -16,7 +16,7 @@ TEST_F(StaffIntegrity, PlayerListOnlyWhilePanelShown) {
   Send(MsgPlayerNameList{"ana\0bruno"s});
   EXPECT_TRUE(StaffWindows().PanelGm.cboListaUsus.empty());
   Send(MsgStaffPanelWindow{});
-  EXPECT_TRUE(ShownOwned("frmPanelGm"));
+  EXPECT_TRUE(ShownOwned(FormId::frmPanelGm));
   Send(MsgPlayerNameList{"ana\0bruno"s});
   EXPECT_EQ(StaffWindows().PanelGm.cboListaUsus, (std::vector<std::string>{"ana", "bruno"}));
   EXPECT_EQ(StaffWindows().PanelGm.SelectedUser, 0);
@@ -26,9 +26,9 @@ TEST_F(StaffIntegrity, ListsAppendAndSearchResults) {
   Send(MsgSummonList{"Lobo"});
   Send(MsgSummonList{"Oso\0Troll"s});
   EXPECT_EQ(StaffWindows().SpawnList.lstCriaturas, (std::vector<std::string>{"Lobo", "Oso", "Troll"}));
-  EXPECT_TRUE(ShownOwned("frmSpawnList"));
+  EXPECT_TRUE(ShownOwned(FormId::frmSpawnList));
   Send(MsgHelpRequestsWindow{"ayuda"});
-  EXPECT_TRUE(ShownOwned("frmMSG"));
+  EXPECT_TRUE(ShownOwned(FormId::frmMSG));
 
   Send(MsgSearchResult{12, true, "12 - Espada"});
   Send(MsgSearchResult{7, false, "7 - Lobo"});
@@ -41,7 +41,7 @@ TEST_F(StaffIntegrity, ListsAppendAndSearchResults) {
 
 TEST_F(StaffIntegrity, FollowPanelBarsNeverDivideByZero) {
   Send(MsgFollowPanelToggle{true});
-  EXPECT_TRUE(ShownOwned("frmPanelSeguimiento"));
+  EXPECT_TRUE(ShownOwned(FormId::frmPanelSeguimiento));
   Send(MsgFollowPanelStats{100, 50, 20, 40});
   FollowPanelView& v = StaffWindows().Seguimiento;
   EXPECT_EQ(v.lblVida, "100/50");
@@ -54,7 +54,7 @@ TEST_F(StaffIntegrity, FollowPanelBarsNeverDivideByZero) {
   EXPECT_EQ(v.lblVida, "0/50");
   EXPECT_EQ(v.Values[1], 50);
   Send(MsgFollowPanelToggle{false});
-  EXPECT_FALSE(Forms().IsLoaded("frmPanelSeguimiento"));
+  EXPECT_FALSE(Forms().IsLoaded(FormId::frmPanelSeguimiento));
 }
 
 TEST_F(StaffIntegrity, RequestsAnsweredWithEmptyReports) {
@@ -69,7 +69,7 @@ TEST_F(StaffIntegrity, ReportShownAndMeasuresConsumeExactly) {
   Send(MsgShowCaptions{"Bloc de notas\0Juego"s, 2});
   EXPECT_EQ(StaffWindows().Integrity.Report, "Bloc de notas\0Juego"s);
   EXPECT_EQ(StaffWindows().Integrity.Count, 2);
-  EXPECT_TRUE(ShownOwned("frmCaptions"));
+  EXPECT_TRUE(ShownOwned(FormId::frmCaptions));
 
   // The measure's byte, then messages read without use, then one that shows itself.
   Feed(Join({Bytes{126, 3}, Encode(MsgIgnoredNotice{"x", 5}), Bytes{76},

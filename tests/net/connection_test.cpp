@@ -93,7 +93,7 @@ TEST_F(ConnectionTest, AMessageLargerThanTheQueueIsNeverDropped) {
 
 TEST_F(ConnectionTest, AnUnknownIdEndsTheConnectionCleanly) {
   Connect();
-  Forms().Show("frmMain");
+  Forms().Show(FormId::frmMain);
   peer_.Send(Concat({kText, {6, 0xAB, 0xCD}, kFixed}));
   ASSERT_TRUE(PassUntil([] { return GameSocket()->IsClosed(); }));
   EXPECT_TRUE(peer_.WaitForClientClose());
@@ -101,8 +101,8 @@ TEST_F(ConnectionTest, AnUnknownIdEndsTheConnectionCleanly) {
   EXPECT_NE(SupportLog().find("en paquete 6"), std::string::npos) << SupportLog();
   EXPECT_NE(SupportLog().find("06 AB CD 07"), std::string::npos) << SupportLog();
   EXPECT_EQ(IncomingQueue().Length(), 0);
-  EXPECT_TRUE(Forms().IsVisible("frmConnect"));
-  EXPECT_FALSE(Forms().IsVisible("frmMain"));
+  EXPECT_TRUE(Forms().IsVisible(FormId::frmConnect));
+  EXPECT_FALSE(Forms().IsVisible(FormId::frmMain));
 }
 
 TEST_F(ConnectionTest, AFlushWhileConnectingKeepsTheMessageUntilTheSocketIsWritable) {
@@ -169,9 +169,9 @@ TEST_F(ConnectionTest, TheEndOfAConnectionClearsItsState) {
     session.CharClass = 3;
     session.Trading = true;
     session.PingSentAt = 1234;
-    Forms().Show("frmMain");
-    Forms().Show("FrmCuenta");
-    if (c.creatingCharacter) Forms().Show("frmCrearPersonaje");
+    Forms().Show(FormId::frmMain);
+    Forms().Show(FormId::FrmCuenta);
+    if (c.creatingCharacter) Forms().Show(FormId::frmCrearPersonaje);
 
     if (c.reset) {
       peer_.AbortConnection();
@@ -190,11 +190,11 @@ TEST_F(ConnectionTest, TheEndOfAConnectionClearsItsState) {
     EXPECT_FALSE(session.Trading);
     EXPECT_EQ(session.PingSentAt, 0u);
     EXPECT_EQ(EndedRuns(), 1);
-    EXPECT_FALSE(Forms().IsVisible("frmMain"));
-    EXPECT_TRUE(Forms().IsLoaded("frmMain"));
-    EXPECT_FALSE(Forms().IsLoaded("FrmCuenta"));
-    EXPECT_EQ(Forms().IsVisible("frmConnect"), !c.creatingCharacter);
-    EXPECT_EQ(Forms().IsVisible("frmCrearPersonaje"), c.creatingCharacter);
+    EXPECT_FALSE(Forms().IsVisible(FormId::frmMain));
+    EXPECT_TRUE(Forms().IsLoaded(FormId::frmMain));
+    EXPECT_FALSE(Forms().IsLoaded(FormId::FrmCuenta));
+    EXPECT_EQ(Forms().IsVisible(FormId::frmConnect), !c.creatingCharacter);
+    EXPECT_EQ(Forms().IsVisible(FormId::frmCrearPersonaje), c.creatingCharacter);
     // Only a broken connection tells the player why.
     EXPECT_EQ(Dialogs().Size(), c.reset ? 1u : 0u);
   }
@@ -214,7 +214,7 @@ TEST_F(ConnectionTest, AFailedConnectShowsTheErrorAndTheConnectWindow) {
   EXPECT_EQ(box->title, "Error");
   EXPECT_EQ(box->icon, MsgBoxIcon::Information);
   EXPECT_FALSE(box->text.empty());
-  EXPECT_TRUE(Forms().IsVisible("frmConnect"));
+  EXPECT_TRUE(Forms().IsVisible(FormId::frmConnect));
   EXPECT_FALSE(Connection().SecondTimerEnabled);
   EXPECT_TRUE(GameSocket()->IsClosed());
 }
@@ -232,7 +232,7 @@ TEST_F(ConnectionTest, ConnectingAgainWhileConnectingAsksThePlayerToWait) {
 TEST_F(ConnectionTest, TheStatusProbeShowsWhetherTheServerAnswers) {
   SocketStartup(MakePosixSocket(), MakePosixSocket());
   ServerStatus() = {};
-  Forms().Show("frmConnect");
+  Forms().Show(FormId::frmConnect);
   ASSERT_TRUE(PassUntil([] { return !ServerStatus().caption.empty(); }));
   EXPECT_EQ(ServerStatus().caption, "Online");
   EXPECT_EQ(ServerStatus().color, RGB(0, 255, 0));
@@ -243,7 +243,7 @@ TEST_F(ConnectionTest, TheStatusProbeShowsWhetherTheServerAnswers) {
     deadPort = gone.Port();
   }
   PointAt(deadPort);
-  Forms().Show("frmConnect");
+  Forms().Show(FormId::frmConnect);
   ASSERT_TRUE(PassUntil([] { return ServerStatus().caption == "Offline"; }));
   EXPECT_EQ(ServerStatus().color, RGB(255, 0, 0));
   EXPECT_TRUE(Dialogs().Empty());  // the probe never bothers the player

@@ -20,6 +20,7 @@
 #include "net/end_of_connection.h"
 #include "net/queues.h"
 #include "net/wire.h"
+#include "support/window_views.h"
 
 namespace kal::test {
 
@@ -105,6 +106,7 @@ class NetFixture : public ::testing::Test {
     ResetQueues();
     Connection() = ConnectionState{};
     Forms().UnloadAll();
+    AssumeEveryWindowHasAView();
     Dialogs().Clear();
   }
 

@@ -12,6 +12,7 @@
 #include "protocol/outgoing_capture.h"
 #include "protocol/typed_line.h"
 #include "protocol/typed_line_parser.h"
+#include "support/window_views.h"
 
 namespace kal {
 namespace {
@@ -71,6 +72,7 @@ class TypedLineParser : public ::testing::Test {
     Account() = AccountData{};
     Account().CharacterName = "Yo Mismo";
     Forms().UnloadAll();
+    test::AssumeEveryWindowHasAView();
     // Characters in view: the user (1), two others, one with a clan tag.
     CreateCharacter(1, 1, 1, 3, 50, 50, 0, 0, 0);
     CreateCharacter(5, 1, 1, 3, 51, 50, 0, 0, 0);
@@ -279,19 +281,19 @@ TEST_F(TypedLineParser, StaffPanelsOpenOnlyForStaff) {
   Apply(kAlive);
   ProcessTypedLine("/EVENTOS");
   ProcessTypedLine("/PANELAPUESTAS");
-  EXPECT_FALSE(Forms().IsVisible("frmPanelTorneo"));
-  EXPECT_FALSE(Forms().IsVisible("FrmApuestasGM"));
+  EXPECT_FALSE(Forms().IsVisible(FormId::frmPanelTorneo));
+  EXPECT_FALSE(Forms().IsVisible(FormId::FrmApuestasGM));
   Apply(kStaff);
   ProcessTypedLine("/eventos");
   ProcessTypedLine("/PANELAPUESTAS");
-  EXPECT_TRUE(Forms().IsVisible("frmPanelTorneo"));
-  EXPECT_TRUE(Forms().IsVisible("FrmApuestasGM"));
+  EXPECT_TRUE(Forms().IsVisible(FormId::frmPanelTorneo));
+  EXPECT_TRUE(Forms().IsVisible(FormId::FrmApuestasGM));
 }
 
 TEST_F(TypedLineParser, PasswordWindowShowsModally) {
   ProcessTypedLine("/contraseña");
-  ASSERT_TRUE(Forms().IsVisible("frmNewPassword"));
-  EXPECT_TRUE(Forms().Find("frmNewPassword")->modal);
+  ASSERT_TRUE(Forms().IsVisible(FormId::frmNewPassword));
+  EXPECT_TRUE(Forms().Find(FormId::frmNewPassword)->modal);
 }
 
 TEST(TypedLine, Split) {

@@ -51,6 +51,7 @@ class AccountFlowTest : public LoopbackUiTest {
       RegisterAccountViews();
       RegisterAllHandlers();
       InitConstantTables();
+      Forms().SetHasView(FormId::frmMain);  // entered, though this test draws only the way in
       return true;
     }();
     (void)registered;
@@ -130,7 +131,7 @@ TEST_F(ConnectButtonsTest, PicturesFollowThePointerAndAClickLogsIn) {
   WritePicture("BotonConectar.jpg", kNormal);
   WritePicture("BotonConectarRollover.jpg", kRollOver);
   WritePicture("BotonConectarClick.jpg", kClick);
-  Forms().Show("frmConnect");
+  Forms().Show(FormId::frmConnect);
   ConnectWindow().txtNombre = "juan";
   ConnectWindow().txtPasswd = "clave";
   PointerFrame(5, 5, false);
@@ -144,7 +145,7 @@ TEST_F(ConnectButtonsTest, PicturesFollowThePointerAndAClickLogsIn) {
 }
 
 TEST_F(ConnectButtonsTest, WithoutPicturesAPlainButtonLogsIn) {
-  Forms().Show("frmConnect");
+  Forms().Show(FormId::frmConnect);
   ConnectWindow().txtNombre = "ana";
   ConnectWindow().txtPasswd = "otra";
   const std::vector<uint32_t> shown = ClickConnect();
@@ -157,7 +158,7 @@ TEST_F(ConnectButtonsTest, WithoutPicturesAPlainButtonLogsIn) {
 }
 
 TEST_F(AccountFlowTest, KeystrokesLogInThenTheListFillsTheAccountWindowThenTheGameStarts) {
-  Forms().Show("frmConnect");
+  Forms().Show(FormId::frmConnect);
   Frames(2);  // the account box takes the keyboard
   Type("juan");
   Tap(SDLK_TAB, SDL_SCANCODE_TAB);
@@ -184,7 +185,7 @@ TEST_F(AccountFlowTest, KeystrokesLogInThenTheListFillsTheAccountWindowThenTheGa
   list.Entries[0] = {"Gandalf", 0, 1, 33, 2};
   list.Entries[2] = {"Bilbo", 0, 9, 5, 4};
   peer_.Send(EncodeMessage(list));
-  ASSERT_TRUE(PassUntil([] { return Forms().IsVisible("FrmCuenta"); }));
+  ASSERT_TRUE(PassUntil([] { return Forms().IsVisible(FormId::FrmCuenta); }));
   const std::vector<std::string> expected = {"Gandalf", "(Vacio)", "Bilbo",   "(Vacio)",
                                              "(Vacio)", "(Vacio)", "(Vacio)", "(Vacio)"};
   EXPECT_EQ(AccountWindow().Characters, expected);
@@ -212,7 +213,7 @@ TEST_F(AccountFlowTest, KeystrokesLogInThenTheListFillsTheAccountWindowThenTheGa
   create.insert(create.end(), {2, 1, 2});
   ExpectReceived(before, create);
   BackToAccountWindow();
-  EXPECT_FALSE(Forms().IsLoaded("frmCrearPersonaje"));
+  EXPECT_FALSE(Forms().IsLoaded(FormId::frmCrearPersonaje));
 
   SelectAccountCharacter(0);
   EXPECT_EQ(AccountWindowState().lblClase, "Clase: Mago");
@@ -227,14 +228,14 @@ TEST_F(AccountFlowTest, KeystrokesLogInThenTheListFillsTheAccountWindowThenTheGa
   ExpectReceived(before, AccountMessage({"LoginChar$Account", "juan", "cl@ve", "GANDALF"}));
 
   peer_.Send(EncodeMessage(MsgGameStart{0}));
-  ASSERT_TRUE(PassUntil([] { return Forms().IsVisible("frmMain"); }));
-  EXPECT_FALSE(Forms().IsLoaded("FrmCuenta"));
-  EXPECT_FALSE(Forms().IsLoaded("frmConnect"));
+  ASSERT_TRUE(PassUntil([] { return Forms().IsVisible(FormId::frmMain); }));
+  EXPECT_FALSE(Forms().IsLoaded(FormId::FrmCuenta));
+  EXPECT_FALSE(Forms().IsLoaded(FormId::frmConnect));
 }
 
 TEST_F(AccountFlowTest, ARememberedAccountFillsTheBoxesOnActivation) {
   ASSERT_TRUE(SaveRememberedAccount(true, "ana", "secreta"));
-  Forms().Show("frmConnect");
+  Forms().Show(FormId::frmConnect);
   Frames(1);
   EXPECT_TRUE(ConnectWindow().checkrecu);
   EXPECT_EQ(ConnectWindow().txtNombre, "ana");
@@ -242,7 +243,7 @@ TEST_F(AccountFlowTest, ARememberedAccountFillsTheBoxesOnActivation) {
 }
 
 TEST_F(AccountFlowTest, PlayAndRemoveWithoutSelectionAsk) {
-  Forms().Show("FrmCuenta");
+  Forms().Show(FormId::FrmCuenta);
   for (void (*action)() : {PlaySelectedCharacter, RemoveSelectedCharacter}) {
     action();
     ASSERT_NE(Dialogs().TopMessage(), nullptr);
@@ -265,21 +266,21 @@ TEST_F(AccountFlowTest, PlayingWithAnotherNameDoesNothing) {
 }
 
 TEST_F(AccountFlowTest, ANewAccountRefusalKeepsTheWindowAndASuccessReturnsToConnect) {
-  Forms().Show("FrmNuevaCuenta");
+  Forms().Show(FormId::FrmNuevaCuenta);
   NewAccountWindow() = NewAccountView{"ju,an", {"clave", "clave"}, "a@b.c", "1234"};
   CreateAccount();
   ASSERT_NE(Dialogs().TopMessage(), nullptr);
   EXPECT_EQ(Dialogs().TopMessage()->text,
             "Nombre inv\xC3\xA1lido. El caract\xC3\xA9r , no est\xC3\xA1 permitido.");
-  EXPECT_TRUE(Forms().IsVisible("FrmNuevaCuenta"));
+  EXPECT_TRUE(Forms().IsVisible(FormId::FrmNuevaCuenta));
   EXPECT_EQ(NewAccountWindow().txtName, "ju,an");
   Dialogs().Clear();
 
   NewAccountWindow().txtName = "juan";
   CreateAccount();
   EXPECT_TRUE(Dialogs().Empty());
-  EXPECT_FALSE(Forms().IsLoaded("FrmNuevaCuenta"));
-  EXPECT_TRUE(Forms().IsVisible("frmConnect"));
+  EXPECT_FALSE(Forms().IsLoaded(FormId::FrmNuevaCuenta));
+  EXPECT_TRUE(Forms().IsVisible(FormId::frmConnect));
   ASSERT_TRUE(PumpUntil(Pass, [] { return GameSocket()->IsConnected(); }));
   ASSERT_TRUE(peer_.Accept());
   ExpectReceived(0, AccountMessage({"Create$Account", "juan", "clave", "1234", "a@b.c"}));

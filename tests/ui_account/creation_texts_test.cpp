@@ -24,7 +24,7 @@ class CreationTextsTest : public HeadlessUiTest {
     }();
     (void)registered;
     ResetQueues();
-    Forms().Show("frmCrearPersonaje", false, "frmMain");
+    Forms().Show(FormId::frmCrearPersonaje, FormId::frmMain);
     Frames(1);
   }
   void PointerAt(float x, float y) {

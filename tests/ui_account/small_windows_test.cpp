@@ -24,20 +24,20 @@ class SmallWindowsTest : public HeadlessUiTest {
 
 TEST_F(SmallWindowsTest, SecretChangesRefuseADifferentRepeatAndOtherwiseWriteAndClose) {
   struct Case {
-    const char* form;
+    FormId form;
     SecretChangeView& (*view)();
     void (*accept)();
     const char* mismatch;
     uint8_t id;
   };
   const Case cases[] = {
-      {"frmNewPassword", PasswordChangeWindow, AcceptPasswordChange,
+      {FormId::frmNewPassword, PasswordChangeWindow, AcceptPasswordChange,
        "Las contrase\xC3\xB1" "as no coinciden", 130},
-      {"frmNewpin", PinChangeWindow, AcceptPinChange, "Las claves no coinciden", 131},
+      {FormId::frmNewpin, PinChangeWindow, AcceptPinChange, "Las claves no coinciden", 131},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.form);
-    Forms().Show(c.form, true, "frmMain");
+    SCOPED_TRACE(std::string(FormName(c.form)));
+    Forms().ShowModal(c.form, FormId::frmMain);
     c.view() = SecretChangeView{{"vieja", "nueva", "Nueva"}};
     Frames(1);
     c.accept();
@@ -61,7 +61,7 @@ TEST_F(SmallWindowsTest, SecretChangesRefuseADifferentRepeatAndOtherwiseWriteAnd
 }
 
 TEST_F(SmallWindowsTest, EscapeInTheConnectWindowEndsTheLoopWithoutAsking) {
-  Forms().Show("frmConnect");
+  Forms().Show(FormId::frmConnect);
   Process().RunFlag = true;
   Frames(2);
   Tap(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);

@@ -33,6 +33,7 @@
 #include "server/server_loop.h"
 #include "server/world_maps.h"
 #include "support/demo_world.h"
+#include "support/support_log.h"
 #include "support/scripted_peer.h"
 #include "ui/account/account_actions.h"
 #include "ui/account/account_views.h"
@@ -120,7 +121,7 @@ class WholePathTest : public HeadlessUiTest {
   // One main-loop pass: sockets, the movement keys while playing, the outgoing queue, the windows.
   static void Pass() {
     PollSockets();
-    if (Forms().IsVisible("frmMain")) PollMovementKeys();
+    if (Forms().IsVisible(FormId::frmMain)) PollMovementKeys();
     FlushOutgoingQueue();
     ProcessWindowEvents(false);
   }
@@ -129,18 +130,18 @@ class WholePathTest : public HeadlessUiTest {
 
   // Account, Tab, password, Enter in the connect window, then the account window.
   static void LogIn() {
-    ASSERT_TRUE(PassUntil([] { return Forms().IsVisible("frmConnect"); }));
+    ASSERT_TRUE(PassUntil([] { return Forms().IsVisible(FormId::frmConnect); }));
     Frames(2);  // the account box takes the keyboard
     Type(kAccount);
     Tap(SDLK_TAB, SDL_SCANCODE_TAB);
     Type(kPassword);
     Tap(SDLK_RETURN, SDL_SCANCODE_RETURN);
-    ASSERT_TRUE(PassUntil([] { return Forms().IsVisible("FrmCuenta"); }));
+    ASSERT_TRUE(PassUntil([] { return Forms().IsVisible(FormId::FrmCuenta); }));
   }
 
   // The game window with the map of the server's choice and the own character on it.
   static void ExpectStandingInTheWorld() {
-    ASSERT_TRUE(PassUntil([] { return Forms().IsVisible("frmMain") && OwnCharIndex() != 0; }));
+    ASSERT_TRUE(PassUntil([] { return Forms().IsVisible(FormId::frmMain) && OwnCharIndex() != 0; }));
     for (int i = 0; i < 5; ++i) Pass();  // the rest of the entry messages
     EXPECT_EQ(Process().CurrentMap, 1);
     EXPECT_FALSE(Session().MapName.empty());
@@ -157,20 +158,20 @@ class WholePathTest : public HeadlessUiTest {
 
 TEST_F(WholePathTest, NewAccountNewCharacterBackThroughTheListThenOneStepTheServerKeeps) {
   // A new account: the server's confirmation, then its (empty) character list.
-  Forms().Show("frmConnect");
+  Forms().Show(FormId::frmConnect);
   Frames(1);
   OpenNewAccountWindow();
-  ASSERT_TRUE(Forms().IsVisible("FrmNuevaCuenta"));
+  ASSERT_TRUE(Forms().IsVisible(FormId::FrmNuevaCuenta));
   NewAccountWindow() = NewAccountView{kAccount, {kPassword, kPassword}, "viajera@correo.com", "4321"};
   CreateAccount();
-  ASSERT_TRUE(PassUntil([] { return Forms().IsVisible("frmMensaje") && Forms().IsVisible("FrmCuenta"); }));
+  ASSERT_TRUE(PassUntil([] { return Forms().IsVisible(FormId::frmMensaje) && Forms().IsVisible(FormId::FrmCuenta); }));
   EXPECT_EQ(MessageWindowView().Text, "\xC2\xA1La cuenta fue creada con \xC3\xA9xito!");
   EXPECT_TRUE(Dialogs().Empty());
   Frames(1);
-  EXPECT_GT(Forms().Get("frmMensaje").zOrder, Forms().Get("FrmCuenta").zOrder) << "the message stays in front";
+  EXPECT_GT(Forms().Get(FormId::frmMensaje).zOrder, Forms().Get(FormId::FrmCuenta).zOrder) << "the message stays in front";
   CloseMessageWindow();
   Frames(1);
-  EXPECT_FALSE(Forms().IsVisible("frmMensaje"));
+  EXPECT_FALSE(Forms().IsVisible(FormId::frmMensaje));
   LeaveAccountWindow();
 
   LogIn();
@@ -178,7 +179,7 @@ TEST_F(WholePathTest, NewAccountNewCharacterBackThroughTheListThenOneStepTheServ
 
   // A new character: the server's dice fill the window, the creation enters the world.
   OpenCharacterCreation();
-  ASSERT_TRUE(Forms().IsVisible("frmCrearPersonaje"));
+  ASSERT_TRUE(Forms().IsVisible(FormId::frmCrearPersonaje));
   for (size_t i = 1; i <= 5; ++i) CharacterCreationWindow().Attributes[i].clear();
   ASSERT_TRUE(PassUntil([] {
     for (size_t i = 1; i <= 5; ++i)
@@ -203,12 +204,12 @@ TEST_F(WholePathTest, NewAccountNewCharacterBackThroughTheListThenOneStepTheServ
   CreateCharacter();
   EXPECT_TRUE(Dialogs().Empty());
   ExpectStandingInTheWorld();
-  EXPECT_FALSE(Forms().IsLoaded("frmCrearPersonaje"));
-  EXPECT_FALSE(Forms().IsLoaded("FrmCuenta"));
+  EXPECT_FALSE(Forms().IsLoaded(FormId::frmCrearPersonaje));
+  EXPECT_FALSE(Forms().IsLoaded(FormId::FrmCuenta));
 
   // Leaving with the quit key: the server ends the game, the connect window is back.
   Tap(SDLK_F4, SDL_SCANCODE_F4);
-  ASSERT_TRUE(PassUntil([] { return Forms().IsVisible("frmConnect") && !Forms().IsVisible("frmMain"); }));
+  ASSERT_TRUE(PassUntil([] { return Forms().IsVisible(FormId::frmConnect) && !Forms().IsVisible(FormId::frmMain); }));
 
   LogIn();
   std::vector<std::string> listed(8, "(Vacio)");
@@ -267,14 +268,13 @@ TEST_F(WholePathTest, NewAccountNewCharacterBackThroughTheListThenOneStepTheServ
   EXPECT_EQ(characters[0].Y, target.Y);
   EXPECT_EQ(characters[0].Heading, heading);
   // Nothing the server sent made the client log a fault.
-  std::ifstream log(DemoWorldFolder::Get().Path() / "Pasar_Archivo_Al_Soporte.log", std::ios::binary);
-  EXPECT_FALSE(log.is_open()) << std::string(std::istreambuf_iterator<char>(log), {});
+  EXPECT_EQ(SupportLogFaults(DemoWorldFolder::Get().Path()), "");
 }
 
 TEST_F(WholePathTest, AWrongPasswordBringsTheServersRefusalAndEndsTheConnection) {
   // A second connection to the server's file, as another process would have.
   ASSERT_TRUE(server::AccountStore(folder_ / "cuentas.db", 1000).CreateAccount(kAccount, kPassword, "4321", "a@b.cd"));
-  Forms().Show("frmConnect");
+  Forms().Show(FormId::frmConnect);
   Frames(2);
   Type(kAccount);
   Tap(SDLK_TAB, SDL_SCANCODE_TAB);
@@ -282,12 +282,12 @@ TEST_F(WholePathTest, AWrongPasswordBringsTheServersRefusalAndEndsTheConnection)
   Tap(SDLK_RETURN, SDL_SCANCODE_RETURN);
   ASSERT_TRUE(PassUntil([] { return Dialogs().TopMessage() != nullptr; }));
   EXPECT_EQ(Dialogs().TopMessage()->text, "Nombre de cuenta o contrase\xC3\xB1" "a incorrectos.");
-  EXPECT_FALSE(Forms().IsLoaded("FrmCuenta"));
+  EXPECT_FALSE(Forms().IsLoaded(FormId::FrmCuenta));
   Frames(2);
   Tap(SDLK_RETURN, SDL_SCANCODE_RETURN);
   EXPECT_TRUE(Dialogs().Empty());
   EXPECT_TRUE(PassUntil([] { return !GameSocket()->IsConnected(); }));
-  EXPECT_TRUE(Forms().IsVisible("frmConnect"));
+  EXPECT_TRUE(Forms().IsVisible(FormId::frmConnect));
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ TEST_F(InventoryGridPixelsTest, AmountEquippedMarkAndSelectionFrame) {
   Session().Inventory.SetItem(2, item);
   item.Equipped = 0;
   Session().Inventory.SetItem(3, item);
-  Forms().Show("frmMain");
+  Forms().Show(FormId::frmMain);
 
   const int left = main_layout::kInventory.x, top = main_layout::kInventory.y;
   const SDL_Rect slot2{left + 32, top, 32, 32}, slot3{left + 64, top, 32, 32};

@@ -51,7 +51,7 @@ TEST_F(MainWindowBackgroundTest, BackgroundClickIsAMapClickAtTheViewsEdge) {
   layout.width = main_layout::kInventory.w;
   layout.height = main_layout::kInventory.h;
   MainInventory().Initialize(kInventorySlots, layout);
-  Forms().Show("frmMain");
+  Forms().Show(FormId::frmMain);
   Frames(2);
   TakeQueued();
 

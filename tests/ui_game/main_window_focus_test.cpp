@@ -13,12 +13,14 @@
 #include "ui/game/main_window_focus.h"
 #include "ui/game/main_window_input.h"
 #include "ui/game/main_window_mouse.h"
+#include "support/window_views.h"
 #include "ui_platform/headless_ui.h"
 
 namespace kal {
 namespace {
 
 TEST(MainWindowFocus, EventsMoveTheKeyboard) {
+  test::AssumeEveryWindowHasAView();
   const auto spells = [] { MainMouse().SpellsFaceShown = true; };
   const auto talk = [] { OpenTalkBox(); };
   const auto from = [](MainFocus f) {
@@ -49,9 +51,9 @@ TEST(MainWindowFocus, EventsMoveTheKeyboard) {
        [] { ConsoleTextChanged(true); }, MainFocus::Window},
       {"console text with the skills window", {[] { MainInput().SkillsWindowOpen = true; }},
        [] { ConsoleTextChanged(true); }, MainFocus::Window},
-      {"console text with the amount window", {[] { Forms().Show("frmCantidad"); }}, [] { ConsoleTextChanged(true); },
+      {"console text with the amount window", {[] { Forms().Show(FormId::FrmCantidad); }}, [] { ConsoleTextChanged(true); },
        MainFocus::Window},
-      {"console text with the message window", {[] { Forms().Show("frmMSG"); }}, [] { ConsoleTextChanged(true); },
+      {"console text with the message window", {[] { Forms().Show(FormId::frmMSG); }}, [] { ConsoleTextChanged(true); },
        MainFocus::Window},
       {"pointer on the window, talk box open", {talk, from(MainFocus::SpellList)}, WindowPointerEvent, MainFocus::Box},
       {"pointer on the window, no box", {from(MainFocus::SpellList)}, WindowPointerEvent, MainFocus::SpellList},
@@ -108,7 +110,7 @@ TEST_F(MainWindowFocusFrames, TheViewObeysTheFocus) {
   layout.width = main_layout::kInventory.w;
   layout.height = main_layout::kInventory.h;
   MainInventory().Initialize(kInventorySlots, layout);
-  Forms().Show("frmMain");
+  Forms().Show(FormId::frmMain);
   const float mapX = main_layout::kMapView.x + 100, mapY = main_layout::kMapView.y + 100;
   const float invX = main_layout::kInventory.x + 10, invY = main_layout::kInventory.y + 10;
   PointerFrames(mapX, mapY, false);
@@ -131,7 +133,7 @@ TEST_F(MainWindowFocusFrames, TypingGoesOnThroughConsoleLinesAndPointerMoves) {
   MainInput() = MainWindowInput{};
   MainMouse() = MainWindowMouse{};
   MainEnvironment().AppActive = [] { return true; };
-  Forms().Show("frmMain");
+  Forms().Show(FormId::frmMain);
   const float mapX = main_layout::kMapView.x + 100, mapY = main_layout::kMapView.y + 100;
   PointerFrames(mapX, mapY, false);
   OpenTalkBox();

@@ -57,7 +57,7 @@ class MainWindowKeysTest : public LoopbackUiTest {
     Engine().ViewScrolling = false;
     InitActionTimers(ActionTimers());
     ConnectToPeer();
-    Forms().Show("frmMain");
+    Forms().Show(FormId::frmMain);
     Frames(2);
   }
   // Everything the peer receives after `action`, a talk line closing the batch.
@@ -273,7 +273,7 @@ TEST_F(MainWindowKeysTest, ClanOneLineModeThenNormalTalkAgain) {
 }
 
 TEST_F(MainWindowKeysTest, BindingAKeyFiresOnceAndRefusesTakenKeys) {
-  Forms().Show("frmCustomKeys");
+  Forms().Show(FormId::frmCustomKeys);
   Frames(1);
   CustomKeysWindow().Listening = kKeyUnused23;
   EXPECT_EQ(SentBy([&] { Tap(SDLK_F5, SDL_SCANCODE_F5); }), Bytes{}) << "F5 is action 29's";
@@ -283,7 +283,7 @@ TEST_F(MainWindowKeysTest, BindingAKeyFiresOnceAndRefusesTakenKeys) {
   EXPECT_EQ(SentBy([&] { Tap(SDLK_g, SDL_SCANCODE_G); }), Bytes{});
   EXPECT_EQ(CustomKeysWindow().Boxes[kKeyMeditate], "G");
   EXPECT_FALSE(SaveCustomKeysWindow()) << "box 23 is empty";
-  Forms().Unload("frmCustomKeys");
+  Forms().Unload(FormId::frmCustomKeys);
   Frames(1);
   EXPECT_EQ(SentBy([&] { Tap(SDLK_g, SDL_SCANCODE_G); }), EncodeMessage(ClientMeditar{}));
 }

@@ -15,6 +15,7 @@
 #include "protocol/messages/client_movement.h"
 #include "support/fake_clock.h"
 #include "ui/game/main_window_input.h"
+#include "support/window_views.h"
 #include "ui/game/main_window_mouse.h"
 
 namespace kal {
@@ -45,6 +46,7 @@ class MainWindowMouseTest : public ::testing::Test {
     MainInventory().Initialize(kInventorySlots, {});
     MainInventory().dragDone = InventoryDragDone;
     InitActionTimers(ActionTimers());
+    test::AssumeEveryWindowHasAView();
   }
   test::FakeClock clock_;
 };
@@ -136,7 +138,7 @@ TEST_F(MainWindowMouseTest, GoldLabelSelectsGoldAndAsksTheAmountWhenThereIsGold)
     MainInventory().MouseUp(PointerButton::Left, 5, 5, true);  // slot 1
     DropGoldClicked();
     EXPECT_EQ(MainInventory().SelectedItem(), 26) << c.gold << c.trading;
-    EXPECT_EQ(Forms().IsVisible("frmCantidad"), c.amountWindow) << c.gold << c.trading;
+    EXPECT_EQ(Forms().IsVisible(FormId::FrmCantidad), c.amountWindow) << c.gold << c.trading;
   }
   Forms().UnloadAll();
 }

@@ -75,13 +75,13 @@ class MainWindowPicturesTest : public HeadlessUiTest {
 TEST_F(MainWindowPicturesTest, BackgroundPictureAroundTheMapViewOrFlatPanel) {
   // Points of the window outside the map view and away from every caption.
   const int left = L::kMapView.x / 2, below = L::kMapView.y + L::kMapView.h + 4;
-  Forms().Show("frmMain");
+  Forms().Show(FormId::frmMain);
   Frames(2);
   EXPECT_EQ(Pixel(left, 300), kPanelFlat) << "no picture: flat panel";
-  Forms().Unload("frmMain");
+  Forms().Unload(FormId::frmMain);
 
   WritePicture("principal.JPG", 800, 600, 0x30A050);
-  Forms().Show("frmMain");
+  Forms().Show(FormId::frmMain);
   Frames(2);
   EXPECT_EQ(Pixel(left, 300), 0x30A050u);
   EXPECT_EQ(Pixel(300, below), 0x30A050u);
@@ -96,7 +96,7 @@ TEST_F(MainWindowPicturesTest, PanelFacesAndLitChatButtons) {
   WritePicture("CMSG.jpg", L::kClanChat.w, L::kClanChat.h, 0xE0E020);
   const int panelX = L::kPanel.x + 2, panelY = L::kPanel.y + L::kPanel.h - 3;
   const int chatX = L::kClanChat.x + 2, chatY = L::kClanChat.y + 2;
-  Forms().Show("frmMain");
+  Forms().Show(FormId::frmMain);
   Frames(2);
   EXPECT_EQ(Pixel(panelX, panelY), 0x2040C0u) << "inventory face";
   EXPECT_EQ(Pixel(chatX, chatY), 0x30A050u) << "clan chat off: the window's own picture";
@@ -118,7 +118,7 @@ TEST_F(MainWindowPicturesTest, DragPointerWhileARightButtonDragIsUnderWay) {
   item.GrhIndex = 40;
   item.Amount = 1;
   Session().Inventory.SetItem(2, item);
-  Forms().Show("frmMain");
+  Forms().Show(FormId::frmMain);
   const float slot1X = L::kInventory.x + 10, slot2X = L::kInventory.x + 42, slotY = L::kInventory.y + 10;
 
   // Without a selection a right press starts no drag pointer.

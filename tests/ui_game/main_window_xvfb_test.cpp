@@ -40,7 +40,7 @@ namespace {
 void Pass() {
   PollSockets();
   FlushOutgoingQueue();
-  if (Forms().IsVisible("frmMain")) PollMovementKeys();
+  if (Forms().IsVisible(FormId::frmMain)) PollMovementKeys();
   ProcessWindowEvents(false);
 }
 
@@ -83,7 +83,7 @@ TEST(MainWindowXvfb, HeldWalkKeyWalksAndTypedLineIsSent) {
   OpenConnection();
   ASSERT_TRUE(PumpUntil(Pass, [] { return GameSocket()->IsConnected(); }));
   ASSERT_TRUE(peer.Accept());
-  Forms().Show("frmMain");
+  Forms().Show(FormId::frmMain);
   for (int i = 0; i < 5; ++i) Pass();
 
   Xdotool(display.Display(), {"search", "--sync", "--name", "Kalvoria MO", "windowfocus", "--sync"});

@@ -73,7 +73,7 @@ TEST_F(WorldMapWindowTest, PictureAtItsSizeClosesOnlyOnItsCaption) {
   for (const Case& c : {Case{300, 240, 250, 180, 550, 420}, Case{1000, 700, 3, 23, 797, 577}}) {
     SCOPED_TRACE(testing::Message() << c.pictureW << "x" << c.pictureH);
     WritePicture(c.pictureW, c.pictureH);
-    Forms().Show("frmMapa", false, "frmMain");
+    Forms().Show(FormId::frmMapa, FormId::frmMain);
     PointerFrames(0, 0, false);
     for (const auto& [x, y] : {std::pair{c.left + 1, c.top + 1}, {c.right - 2, c.top + 1}, {c.left + 1, c.bottom - 2}}) {
       EXPECT_EQ(Pixel(x, y), kWorld) << x << "," << y;
@@ -86,17 +86,17 @@ TEST_F(WorldMapWindowTest, PictureAtItsSizeClosesOnlyOnItsCaption) {
     EXPECT_GT(captionPixels, 0) << "\"Cerrar\" drawn on the picture";
 
     ClickAt(float(c.left + 40), float(c.top + 40));
-    EXPECT_TRUE(Forms().IsVisible("frmMapa")) << "the picture itself does not close the window";
+    EXPECT_TRUE(Forms().IsVisible(FormId::frmMapa)) << "the picture itself does not close the window";
     EXPECT_FALSE(ClickPlayed());
     ClickAt(400, float(captionY));
-    EXPECT_FALSE(Forms().IsLoaded("frmMapa"));
+    EXPECT_FALSE(Forms().IsLoaded(FormId::frmMapa));
     EXPECT_TRUE(ClickPlayed());
     sound_.FinishAll();
   }
 }
 
 TEST_F(WorldMapWindowTest, WithoutThePictureAPlainWindowStillCloses) {
-  Forms().Show("frmMapa", false, "frmMain");
+  Forms().Show(FormId::frmMapa, FormId::frmMain);
   PointerFrames(0, 0, false);
   const ImGuiWindow* window = ImGui::FindWindowByName("frmMapa");
   ASSERT_NE(window, nullptr);
@@ -106,7 +106,7 @@ TEST_F(WorldMapWindowTest, WithoutThePictureAPlainWindowStillCloses) {
   const float x = window->Pos.x + 12 + ImGui::GetStyle().FramePadding.x + 2;
   const float y = window->Pos.y + window->Size.y - 6 - buttonHeight / 2;
   ClickAt(x, y);
-  EXPECT_FALSE(Forms().IsLoaded("frmMapa"));
+  EXPECT_FALSE(Forms().IsLoaded(FormId::frmMapa));
   EXPECT_TRUE(ClickPlayed());
 }
 

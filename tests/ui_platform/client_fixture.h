@@ -16,6 +16,7 @@
 #include "core/shutdown.h"
 #include "core/startup_loading_window.h"
 #include "core/startup_steps.h"
+#include "support/window_views.h"
 
 namespace kal::test {
 
@@ -38,6 +39,7 @@ class ClientStateTest : public ::testing::Test {
   }
   static void Reset() {
     Forms().UnloadAll();
+    AssumeEveryWindowHasAView();
     Dialogs().Clear();
     Process() = ProcessState{};
     LoadingWindow() = LoadingWindowState{};

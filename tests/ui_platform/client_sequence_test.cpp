@@ -75,7 +75,7 @@ TEST_F(StartupTest, RunsEveryStepInOrderAndEndsAtTheConnectWindow) {
       "dialogfonts", "screenshots"};
   EXPECT_EQ(calls_, expected);
   EXPECT_FALSE(Forms().IsLoaded(kLoadingForm));
-  EXPECT_TRUE(Forms().IsVisible("frmConnect"));
+  EXPECT_TRUE(Forms().IsVisible(FormId::frmConnect));
   EXPECT_TRUE(Process().RunFlag);
   EXPECT_TRUE(Process().FirstLoginPending);
   EXPECT_EQ(Process().CurrentMap, 1);
@@ -107,7 +107,7 @@ TEST_F(StartupTest, AFailingStepIsSkippedAndTheSequenceGoesOn) {
   RunStartupSequence();
   EXPECT_EQ(calls_.front(), "walkclick");
   EXPECT_EQ(calls_[1], "objects");
-  EXPECT_TRUE(Forms().IsVisible("frmConnect"));
+  EXPECT_TRUE(Forms().IsVisible(FormId::frmConnect));
 }
 
 TEST_F(StartupTest, EngineFailureShutsDownBeforeTheTables) {
@@ -116,7 +116,7 @@ TEST_F(StartupTest, EngineFailureShutsDownBeforeTheTables) {
   RunStartupSequence();
   EXPECT_EQ(calls_.back(), "end");
   EXPECT_EQ(std::count(calls_.begin(), calls_.end(), "grh"), 0);
-  EXPECT_FALSE(Forms().IsVisible("frmConnect"));
+  EXPECT_FALSE(Forms().IsVisible(FormId::frmConnect));
   EXPECT_FALSE(Process().RunFlag);
 }
 
@@ -154,7 +154,7 @@ TEST_F(StartupTest, ClassIndexDigestMismatchEndsAtOnceAfterOneLogLine) {
     } else {
       EXPECT_EQ(code, -1);
       EXPECT_TRUE(lines.empty());
-      EXPECT_TRUE(Forms().IsVisible("frmConnect"));
+      EXPECT_TRUE(Forms().IsVisible(FormId::frmConnect));
     }
   }
 }
@@ -191,12 +191,12 @@ TEST_F(MainLoopTest, PassDrawsOnlyWhileTheGameWindowIsShownAndNotMinimised) {
   EXPECT_EQ(calls_, (std::vector<std::string>{"flush", "events idle"}));
 
   calls_.clear();
-  Forms().Show("frmMain");
+  Forms().Show(FormId::frmMain);
   MainLoopPass();
   EXPECT_EQ(calls_, (std::vector<std::string>{"render", "fire", "keys", "flush", "events drawn"}));
 
   calls_.clear();
-  Forms().Get("frmMain").minimised = true;
+  Forms().Get(FormId::frmMain).minimised = true;
   MainLoopPass();
   EXPECT_EQ(calls_, (std::vector<std::string>{"flush", "events idle"}));
 }
@@ -229,7 +229,7 @@ TEST_F(MainLoopTest, RoofFadesByThreeWithinItsBounds) {
                         Case{253, false, 253}, Case{0, false, 3}}) {
     EXPECT_EQ(FadeRoof(c.alpha, c.under), c.expected) << c.alpha << " " << c.under;
   }
-  Forms().Show("frmMain");
+  Forms().Show(FormId::frmMain);
   underRoof_ = true;
   Process().RoofAlpha = 255;
   MainLoopPass();
@@ -261,7 +261,7 @@ TEST_F(ClientStateTest, ShutdownReleasesInOrderAndSavesTheTipsSetting) {
     throw std::runtime_error("device gone");  // ignored: the rest still runs
   };
   d.SetShowTipsSetting = [this](int tips) { calls_.push_back("tips " + std::to_string(tips)); };
-  Forms().Show("frmConnect");
+  Forms().Show(FormId::frmConnect);
   Process().TipsEnabled = "1";
   ShutdownClient();
   EXPECT_EQ(calls_, (std::vector<std::string>{"loggedin", "engine", "options", "messages", "bindings",
@@ -290,13 +290,13 @@ TEST_F(ClientStateTest, SetConnectedSwitchesToTheGameWindow) {
     h.ControlSM = [this](int index, bool on) { calls_.push_back("sm " + std::to_string(index) + (on ? " on" : " off")); };
     h.ClearMovementHeld = Record("held");
     h.ResetServerEchoLongs = Record("echo");
-    for (const char* form : {"frmConnect", "FrmCuenta", "frmCrearPersonaje"}) Forms().Show(form);
+    for (FormId form : {FormId::frmConnect, FormId::FrmCuenta, FormId::frmCrearPersonaje}) Forms().Show(form);
     SetConnected();
     EXPECT_EQ(calls_, (std::vector<std::string>{"connected", "name Nadia",
                                                 c.staff ? "staff shown" : "staff hidden", "sm 3 off",
                                                 "sm 4 off", "held", "echo"}));
-    EXPECT_EQ(Forms().LoadedForms(), std::vector<std::string>{"frmMain"});
-    EXPECT_TRUE(Forms().IsVisible("frmMain"));
+    EXPECT_EQ(Forms().LoadedForms(), std::vector<FormId>{FormId::frmMain});
+    EXPECT_TRUE(Forms().IsVisible(FormId::frmMain));
     EXPECT_TRUE(Process().ShowFpsLabel);
   }
 }
@@ -304,7 +304,7 @@ TEST_F(ClientStateTest, SetConnectedSwitchesToTheGameWindow) {
 TEST_F(ClientStateTest, SetConnectedLogsAFailureAndStopsThere) {
   SetConnectedHooks().SetNameLabels = [](const std::string&) { throw std::runtime_error("sin etiqueta"); };
   SetConnected();
-  EXPECT_FALSE(Forms().IsVisible("frmMain"));
+  EXPECT_FALSE(Forms().IsVisible(FormId::frmMain));
   EXPECT_FALSE(Process().ShowFpsLabel);
   std::ifstream log(folder_ / "Pasar_Archivo_Al_Soporte.log", std::ios::binary);
   std::stringstream text;

@@ -14,13 +14,13 @@ class ConsoleViewTest : public HeadlessUiTest {
  protected:
   void SetUp() override {
     HeadlessUiTest::SetUp();
-    RegisterFormView("frmConsolaPrueba", [this] {
+    RegisterFormView(FormId::frmMapa, [this] {
       DrawConsoleView("RecTxt", console_, ImVec2(300, 60));
       ImGuiWindow* box = ImGui::GetCurrentWindow()->DC.ChildWindows.back();
       scroll_ = box->Scroll.y;
       scrollMax_ = box->ScrollMax.y;
     });
-    Forms().Show("frmConsolaPrueba");
+    Forms().Show(FormId::frmMapa);
   }
   ConsoleModel console_;
   float scroll_ = -1;

@@ -87,10 +87,10 @@ TEST_F(DialogKeysTest, InputBoxReturnsTheTypedTextOrNothing) {
 
 class FormViewsTest : public HeadlessUiTest {
  protected:
-  std::vector<std::string> DrawOnce() {
+  std::vector<FormId> DrawOnce() {
     PrepareImGuiFrame(1);
     ImGui::NewFrame();
-    std::vector<std::string> drawn = DrawForms();
+    std::vector<FormId> drawn = DrawForms();
     ImGui::EndFrame();
     return drawn;
   }
@@ -98,22 +98,23 @@ class FormViewsTest : public HeadlessUiTest {
 
 TEST_F(FormViewsTest, DrawsLoadedVisibleFormsWithAViewInZOrder) {
   int drawCount = 0;
-  RegisterFormView("frmPruebaA", [&] { ++drawCount; ImGui::TextUnformatted("A"); });
-  RegisterFormView("frmPruebaB", [] { ImGui::TextUnformatted("B"); });
-  Forms().Show("frmSinVista");
+  RegisterFormView(FormId::frmMapa, [&] { ++drawCount; ImGui::TextUnformatted("A"); });
+  RegisterFormView(FormId::frmMensaje, [] { ImGui::TextUnformatted("B"); });
+  Forms().SetHasView(FormId::frmCaptions);
+  Forms().Show(FormId::frmCaptions);  // shown, but nothing here draws it
   EXPECT_TRUE(DrawOnce().empty());
 
-  Forms().Show("frmPruebaB");
-  Forms().Show("frmPruebaA");
-  EXPECT_EQ(DrawOnce(), (std::vector<std::string>{"frmPruebaB", "frmPruebaA"}));
+  Forms().Show(FormId::frmMensaje);
+  Forms().Show(FormId::frmMapa);
+  EXPECT_EQ(DrawOnce(), (std::vector<FormId>{FormId::frmMensaje, FormId::frmMapa}));
   EXPECT_EQ(drawCount, 1);
 
-  Forms().Show("frmPruebaB");  // shown again: on top
-  EXPECT_EQ(DrawOnce(), (std::vector<std::string>{"frmPruebaA", "frmPruebaB"}));
+  Forms().Show(FormId::frmMensaje);  // shown again: on top
+  EXPECT_EQ(DrawOnce(), (std::vector<FormId>{FormId::frmMapa, FormId::frmMensaje}));
 
-  Forms().Hide("frmPruebaA");
-  EXPECT_EQ(DrawOnce(), std::vector<std::string>{"frmPruebaB"});
-  Forms().Unload("frmPruebaB");
+  Forms().Hide(FormId::frmMapa);
+  EXPECT_EQ(DrawOnce(), std::vector<FormId>{FormId::frmMensaje});
+  Forms().Unload(FormId::frmMensaje);
   EXPECT_TRUE(DrawOnce().empty());
 }
 
@@ -146,23 +147,23 @@ TEST_F(ClickTest, ModalFormsAndBoxesBlockTheOtherForms) {
       b.max = ImGui::GetItemRectMax();
     };
   };
-  RegisterFormView("frmDebajo", view(under, "Debajo"));
-  RegisterFormView("frmModal", view(modal, "Modal"));
-  Forms().Get("frmDebajo").left = 20;
-  Forms().Get("frmDebajo").top = 20;
-  Forms().Show("frmDebajo");
+  RegisterFormView(FormId::frmMapa, view(under, "Debajo"));
+  RegisterFormView(FormId::frmMensaje, view(modal, "Modal"));
+  Forms().Get(FormId::frmMapa).left = 20;
+  Forms().Get(FormId::frmMapa).top = 20;
+  Forms().Show(FormId::frmMapa);
   Frames(1);
   Click(under.min, under.max);
   EXPECT_EQ(under.clicks, 1);
 
-  Forms().Show("frmModal", true);
+  Forms().ShowModal(FormId::frmMensaje);
   Frames(1);
   Click(under.min, under.max);
   EXPECT_EQ(under.clicks, 1);
   Click(modal.min, modal.max);
   EXPECT_EQ(modal.clicks, 1);
 
-  Forms().Hide("frmModal");
+  Forms().Hide(FormId::frmMensaje);
   MsgBox("Aviso");
   Frames(1);
   Click(under.min, under.max);

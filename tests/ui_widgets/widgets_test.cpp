@@ -93,7 +93,7 @@ class WidgetTest : public ::testing::Test {
     RenderImGuiFrame();
   }
 
-  static constexpr const char* kForm = "frmWidgetTest";
+  static constexpr FormId kForm = FormId::frmMapa;
   std::function<void()> draw_;
 };
 

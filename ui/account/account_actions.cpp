@@ -50,7 +50,7 @@ const std::string* SelectedName() {
   return &list[static_cast<size_t>(slot) - 1];
 }
 
-void AcceptSecretChange(SecretChangeView& view, const char* mismatch, const char* form,
+void AcceptSecretChange(SecretChangeView& view, const char* mismatch, FormId form,
                         void (*write)(std::string_view, std::string_view)) {
   if (view.boxes[1] != view.boxes[2]) {
     MsgBox(mismatch, MsgBoxButtons::OK, MsgBoxIcon::Critical, kChangeTitle);
@@ -91,8 +91,8 @@ void SendRecovery() {
 }
 
 void OpenNewAccountWindow() {
-  Forms().Show("FrmNuevaCuenta");
-  Forms().Unload("frmConnect");
+  Forms().Show(FormId::FrmNuevaCuenta);
+  Forms().Unload(FormId::frmConnect);
 }
 
 void AskToLeave() {
@@ -116,13 +116,13 @@ void CreateAccount() {
     return;
   }
   StartOperation(kLoginCreateAccount);
-  Forms().Show("frmConnect");
-  Forms().Unload("FrmNuevaCuenta");
+  Forms().Show(FormId::frmConnect);
+  Forms().Unload(FormId::FrmNuevaCuenta);
 }
 
 void BackToConnect() {
-  Forms().Show("frmConnect");
-  Forms().Unload("FrmNuevaCuenta");
+  Forms().Show(FormId::frmConnect);
+  Forms().Unload(FormId::FrmNuevaCuenta);
 }
 
 void SelectAccountCharacter(int position) {
@@ -169,7 +169,7 @@ void RemoveSelectedCharacter() {
          });
 }
 
-void OpenCharacterCreation() { Forms().Show("frmCrearPersonaje", false, "frmMain"); }
+void OpenCharacterCreation() { Forms().Show(FormId::frmCrearPersonaje, FormId::frmMain); }
 
 void ChangeAccountPassword() {
   DropGameConnection();
@@ -185,8 +185,8 @@ void ChangeAccountPassword() {
 
 void LeaveAccountWindow() {
   DropGameConnection();
-  Forms().Show("frmConnect");
-  Forms().Unload("FrmCuenta");
+  Forms().Show(FormId::frmConnect);
+  Forms().Unload(FormId::FrmCuenta);
 }
 
 void LoadCharacterCreation() {
@@ -252,23 +252,23 @@ void CreateCharacter() {
 }
 
 void BackToAccountWindow() {
-  Forms().Show("FrmCuenta");
-  Forms().Unload("frmCrearPersonaje");
+  Forms().Show(FormId::FrmCuenta);
+  Forms().Unload(FormId::frmCrearPersonaje);
 }
 
 void AcceptPasswordChange() {
-  AcceptSecretChange(PasswordChangeWindow(), "Las contrase\xC3\xB1" "as no coinciden", "frmNewPassword",
+  AcceptSecretChange(PasswordChangeWindow(), "Las contrase\xC3\xB1" "as no coinciden", FormId::frmNewPassword,
                      WritePasswordChange);
 }
 
 void AcceptPinChange() {
-  AcceptSecretChange(PinChangeWindow(), "Las claves no coinciden", "frmNewpin", WritePinChange);
+  AcceptSecretChange(PinChangeWindow(), "Las claves no coinciden", FormId::frmNewpin, WritePinChange);
 }
 
 void AcceptHeadChoice() {
   const int16_t head = ChosenHead(HeadChoiceWindow());
   if (head != 0) WriteChangeHead(head);
-  Forms().Unload("FrmNewCara");
+  Forms().Unload(FormId::FrmNewCara);
 }
 
 const std::string& ClassDescription(int characterClass) {

@@ -88,7 +88,7 @@ InsetFrames::InsetFrames(bool pictured) {
 
 InsetFrames::~InsetFrames() { ImGui::PopStyleColor(colors_); }
 
-bool DeferredClick::Run(const char* form) {
+bool DeferredClick::Run(FormId form) {
   if (!work_) return true;
   void (*work)() = work_;
   work_ = nullptr;

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/forms.h"
 #include "ui/widgets/graphical_button.h"
 
 namespace kal {
@@ -45,7 +46,7 @@ class DeferredClick {
   void Set(void (*work)()) { work_ = work; }
   void Clear() { work_ = nullptr; }
   // Runs the pending work; false when the window `form` is gone after it.
-  bool Run(const char* form);
+  bool Run(FormId form);
 
  private:
   void (*work_)() = nullptr;

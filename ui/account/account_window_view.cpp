@@ -102,7 +102,7 @@ void DrawCharacterList(AccountWindowExtras& view, bool pictured) {
 }
 
 void DrawAccountWindow() {
-  if (!clicked.Run("FrmCuenta")) return;
+  if (!clicked.Run(FormId::FrmCuenta)) return;
   picture.Draw(kWidth, kHeight);
   const bool pictured = picture.Available();
   AccountWindowExtras& view = AccountWindowState();
@@ -121,8 +121,8 @@ void DrawAccountWindow() {
 }  // namespace
 
 void RegisterAccountWindowView() {
-  RegisterFormView("FrmCuenta", DrawAccountWindow, {static_cast<int>(kWidth), static_cast<int>(kHeight), false});
-  Forms().OnUnload("FrmCuenta", [] {
+  RegisterFormView(FormId::FrmCuenta, DrawAccountWindow, {static_cast<int>(kWidth), static_cast<int>(kHeight), false});
+  Forms().OnUnload(FormId::FrmCuenta, [] {
     clicked.Clear();
     buttons.reset();
     picture.Release();

@@ -176,7 +176,7 @@ void DrawDescription(const CreationExtras& state, bool pictured) {
 }
 
 void DrawCreationWindow() {
-  if (!clicked.Run("frmCrearPersonaje")) return;
+  if (!clicked.Run(FormId::frmCrearPersonaje)) return;
   picture.Draw(kWidth, kHeight);
   const bool pictured = picture.Available();
   CreationExtras& state = CreationWindowState();
@@ -206,11 +206,11 @@ void DrawCreationWindow() {
 }  // namespace
 
 void RegisterCharacterCreationView() {
-  RegisterFormView("frmCrearPersonaje", DrawCreationWindow, {static_cast<int>(kWidth), static_cast<int>(kHeight), false});
-  Forms().OnShow("frmCrearPersonaje", [] {
+  RegisterFormView(FormId::frmCrearPersonaje, DrawCreationWindow, {static_cast<int>(kWidth), static_cast<int>(kHeight), false});
+  Forms().OnShow(FormId::frmCrearPersonaje, [] {
     if (CreationWindowState().classPosition < 0) LoadCharacterCreation();
   });
-  Forms().OnUnload("frmCrearPersonaje", [] {
+  Forms().OnUnload(FormId::frmCrearPersonaje, [] {
     clicked.Clear();
     buttons.reset();
     picture.Release();

@@ -96,7 +96,7 @@ void DrawRecoveryBox(ConnectView& view, ConnectButtons& b) {
 }
 
 void DrawConnectWindow() {
-  if (!clicked.Run("frmConnect")) return;
+  if (!clicked.Run(FormId::frmConnect)) return;
   picture.Draw(kWidth, kHeight);
   const bool pictured = picture.Available();
   ConnectView& view = ConnectWindow();
@@ -131,19 +131,19 @@ void DrawConnectWindow() {
   b.owner.EndFrame();
   ImGui::PopItemFlag();
 
-  if (Dialogs().Empty() && Forms().ActiveModal().empty() && KeyPressed(ImGuiKey_Escape))
+  if (Dialogs().Empty() && !Forms().ActiveModal() && KeyPressed(ImGuiKey_Escape))
     Process().RunFlag = false;
 }
 
 }  // namespace
 
 void RegisterConnectView() {
-  RegisterFormView("frmConnect", DrawConnectWindow, {static_cast<int>(kWidth), static_cast<int>(kHeight), false});
-  Forms().OnShow("frmConnect", [] {
+  RegisterFormView(FormId::frmConnect, DrawConnectWindow, {static_cast<int>(kWidth), static_cast<int>(kHeight), false});
+  Forms().OnShow(FormId::frmConnect, [] {
     pendingFocus = Focus::Account;
     ActivateConnectWindow();
   });
-  Forms().OnUnload("frmConnect", [] {
+  Forms().OnUnload(FormId::frmConnect, [] {
     clicked.Clear();
     buttons.reset();
     picture.Release();

@@ -52,7 +52,7 @@ void ShowHeadPicture(int head) {
 }
 
 void DrawHeadChoice() {
-  if (!clicked.Run("FrmNewCara")) return;
+  if (!clicked.Run(FormId::FrmNewCara)) return;
   background.Draw(kWidth, kHeight);
   PlainLabel(background.Available(), 20, 14, "Cambio de cara");
   HeadChoiceView& view = HeadChoiceWindow();
@@ -69,7 +69,7 @@ void DrawHeadChoice() {
   if (b.left.Draw()) MoveHeadChoice(view, -1);
   if (b.right.Draw()) MoveHeadChoice(view, +1);
   if (b.accept.Draw()) clicked.Set(AcceptHeadChoice);
-  if (b.close.Draw()) clicked.Set([] { Forms().Unload("FrmNewCara"); });
+  if (b.close.Draw()) clicked.Set([] { Forms().Unload(FormId::FrmNewCara); });
   b.owner.EndFrame();
 }
 
@@ -85,8 +85,8 @@ void ReleasePictures() {
 }  // namespace
 
 void RegisterHeadChoiceView() {
-  RegisterFormView("FrmNewCara", DrawHeadChoice, {static_cast<int>(kWidth), static_cast<int>(kHeight), false});
-  Forms().OnUnload("FrmNewCara", [] {
+  RegisterFormView(FormId::FrmNewCara, DrawHeadChoice, {static_cast<int>(kWidth), static_cast<int>(kHeight), false});
+  Forms().OnUnload(FormId::FrmNewCara, [] {
     ReleasePictures();
     HeadChoiceWindow() = HeadChoiceView{};
   });

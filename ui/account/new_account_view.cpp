@@ -39,7 +39,7 @@ NewAccountButtons& Buttons() {
 }
 
 void DrawNewAccountWindow() {
-  if (!clicked.Run("FrmNuevaCuenta")) return;
+  if (!clicked.Run(FormId::FrmNuevaCuenta)) return;
   picture.Draw(kWidth, kHeight);
   const bool pictured = picture.Available();
   NewAccountView& view = NewAccountWindow();
@@ -66,9 +66,9 @@ void DrawNewAccountWindow() {
 }  // namespace
 
 void RegisterNewAccountView() {
-  RegisterFormView("FrmNuevaCuenta", DrawNewAccountWindow, {static_cast<int>(kWidth), static_cast<int>(kHeight), false});
-  Forms().OnShow("FrmNuevaCuenta", [] { focusName = true; });
-  Forms().OnUnload("FrmNuevaCuenta", [] {
+  RegisterFormView(FormId::FrmNuevaCuenta, DrawNewAccountWindow, {static_cast<int>(kWidth), static_cast<int>(kHeight), false});
+  Forms().OnShow(FormId::FrmNuevaCuenta, [] { focusName = true; });
+  Forms().OnUnload(FormId::FrmNuevaCuenta, [] {
     clicked.Clear();
     buttons.reset();
     picture.Release();

@@ -19,16 +19,16 @@ constexpr float kWidth = 300, kHeight = 256;
 // The insets of CambiarPassword.jpg and CambiarPin.jpg.
 constexpr Slot kCurrentSlot{30, 70, 240}, kNewSlot{30, 122, 240}, kRepeatSlot{30, 174, 240};
 
-void ClosePasswordWindow() { Forms().Unload("frmNewPassword"); }
-void ClosePinWindow() { Forms().Unload("frmNewpin"); }
+void ClosePasswordWindow() { Forms().Unload(FormId::frmNewPassword); }
+void ClosePinWindow() { Forms().Unload(FormId::frmNewpin); }
 
 // One of the two windows: its form, labels and work, and what it holds while loaded.
 struct SecretWindow {
-  SecretWindow(const char* form, const char* picturePath, const char* currentLabel, const char* newLabel,
+  SecretWindow(FormId form, const char* picturePath, const char* currentLabel, const char* newLabel,
                SecretChangeView& (*view)(), void (*accept)(), void (*close)())
       : form(form), picturePath(picturePath), currentLabel(currentLabel), newLabel(newLabel), view(view),
         accept(accept), close(close) {}
-  const char* form;
+  FormId form;
   const char* picturePath;
   const char* currentLabel;
   const char* newLabel;
@@ -42,10 +42,10 @@ struct SecretWindow {
   DeferredClick clicked;
 };
 
-SecretWindow passwordWindow("frmNewPassword", "\\RECURSOS\\CambiarPassword.jpg", "Contrase\xC3\xB1" "a actual:",
+SecretWindow passwordWindow(FormId::frmNewPassword, "\\RECURSOS\\CambiarPassword.jpg", "Contrase\xC3\xB1" "a actual:",
                             "Contrase\xC3\xB1" "a nueva:", PasswordChangeWindow, AcceptPasswordChange,
                             ClosePasswordWindow);
-SecretWindow pinWindow("frmNewpin", "\\RECURSOS\\CambiarPin.jpg", "PIN actual:", "PIN nuevo:", PinChangeWindow,
+SecretWindow pinWindow(FormId::frmNewpin, "\\RECURSOS\\CambiarPin.jpg", "PIN actual:", "PIN nuevo:", PinChangeWindow,
                        AcceptPinChange, ClosePinWindow);
 
 void LoadPictures(SecretWindow& w) {

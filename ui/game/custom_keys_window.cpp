@@ -35,7 +35,7 @@ void DrawCustomKeysWindow() {
   ImGui::SameLine();
   if (ImGui::Button("Guardar##imgGuardar")) {
     Click();
-    if (SaveCustomKeysWindow()) Forms().Unload("frmCustomKeys");
+    if (SaveCustomKeysWindow()) Forms().Unload(FormId::frmCustomKeys);
   }
 }
 
@@ -53,7 +53,7 @@ void SaveMessages() {
       return;
     }
   }
-  Forms().Unload("frmMessageTxt");
+  Forms().Unload(FormId::frmMessageTxt);
 }
 
 void DrawMessagesWindow() {
@@ -66,7 +66,7 @@ void DrawMessagesWindow() {
   }
   if (ImGui::Button("Guardar##ImgGuardar")) SaveMessages();
   ImGui::SameLine();
-  if (ImGui::Button("Cancelar##ImgCancelar")) Forms().Unload("frmMessageTxt");
+  if (ImGui::Button("Cancelar##ImgCancelar")) Forms().Unload(FormId::frmMessageTxt);
 }
 
 }  // namespace
@@ -100,7 +100,7 @@ bool BindingKeyEvent(int vk, bool down) {
     return true;
   }
   // While the window is up the keys are its own.
-  if (!Forms().IsVisible("frmCustomKeys")) return false;
+  if (!Forms().IsVisible(FormId::frmCustomKeys)) return false;
   const std::string name = clsCustomKeys::ReadableName(vk);
   if (!down || w.Listening == 0 || name.empty()) return true;
   const int i = w.Listening;
@@ -119,16 +119,16 @@ bool BindingKeyEvent(int vk, bool down) {
 }
 
 void RegisterCustomKeysWindow() {
-  RegisterFormView("frmCustomKeys", DrawCustomKeysWindow);
-  Forms().OnShow("frmCustomKeys", [] {
+  RegisterFormView(FormId::frmCustomKeys, DrawCustomKeysWindow);
+  Forms().OnShow(FormId::frmCustomKeys, [] {
     CustomKeysWindow() = CustomKeysWindowState{};
     FillCustomKeyBoxes();
   });
 }
 
 void RegisterMessagesWindow() {
-  RegisterFormView("frmMessageTxt", DrawMessagesWindow);
-  Forms().OnShow("frmMessageTxt", FillMessageBoxes);
+  RegisterFormView(FormId::frmMessageTxt, DrawMessagesWindow);
+  Forms().OnShow(FormId::frmMessageTxt, FillMessageBoxes);
 }
 
 }  // namespace kal

@@ -15,7 +15,7 @@ MainFocus SidePanelControl() { return MainMouse().SpellsFaceShown ? MainFocus::S
 
 bool TypingWindowShowing() {
   return Session().Trading || EventWindows().Canje.ExchangeOpen || MainInput().SkillsWindowOpen ||
-         Forms().IsVisible("frmMSG") || Forms().IsVisible("frmCantidad");
+         Forms().IsVisible(FormId::frmMSG) || Forms().IsVisible(FormId::FrmCantidad);
 }
 
 void FocusControl(MainFocus control) {

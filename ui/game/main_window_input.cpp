@@ -71,7 +71,7 @@ void CloseBox() {
 }
 
 void OpenStaffBox(TalkBox box, const char* prompt) {
-  if (Forms().IsVisible("frmCantidad")) return;
+  if (Forms().IsVisible(FormId::FrmCantidad)) return;
   PrintConsoleLine(prompt, 0, 255, 255);
   MainInput().OpenBox = box;
   MainInput().BoxText.clear();
@@ -117,7 +117,7 @@ void SendPhotoReport() {
 bool FixedKeys(int k) {
   if (k == 116) WriteDuelKey();
   if (k == 112) WriteLevel();
-  if (k == 66 && IsUserGameMaster()) Forms().Show("frmBuscar", false, "frmMain");
+  if (k == 66 && IsUserGameMaster()) Forms().Show(FormId::frmBuscar, FormId::frmMain);
   if (k == 113) {
     WriteReset();
     PrintConsoleLine("Reloguea para ver los cambios.", 255, 255, 255, true, false);
@@ -129,7 +129,7 @@ bool FixedKeys(int k) {
     WriteClanModeToggle();
   }
   if (k == 120) {
-    Forms().Show("frmOpciones", false, "frmMain");
+    Forms().Show(FormId::frmOpciones, FormId::frmMain);
     return false;
   }
   if (k == 121) SendPhotoReport();
@@ -418,7 +418,7 @@ void DropSelectedItem() {
   if (amount == 1) {
     WriteDrop(static_cast<uint8_t>(slot), 1);
     MainInventory().uMoveItem = MainInventory().sMoveItem = false;
-  } else if (amount > 1 && !Session().Trading) Forms().Show("frmCantidad");
+  } else if (amount > 1 && !Session().Trading) Forms().Show(FormId::FrmCantidad);
 }
 
 void PickUpItem() {

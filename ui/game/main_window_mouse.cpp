@@ -160,7 +160,7 @@ void DropItemAtTile(int x, int y, bool shiftHeld) {
     return DropRefused("No puedes arrojar items mientras te encuentres comerciando.");
   }
   if (shiftHeld) {
-    if (!Forms().IsVisible("frmCantidad")) Forms().Show("frmCantidad", true, "frmMain");
+    if (!Forms().IsVisible(FormId::FrmCantidad)) Forms().ShowModal(FormId::FrmCantidad, FormId::frmMain);
   } else {
     WriteDropAt(static_cast<uint8_t>(x), static_cast<uint8_t>(y), static_cast<uint8_t>(slot), 1);
   }
@@ -193,7 +193,7 @@ void InventoryReleased(bool right) {
 void InventoryDoubleClick() {
   Click();
   if (!mIntervalos().DoubleClickAllowed()) return;
-  if (Forms().IsVisible("frmHerrero") || Forms().IsVisible("frmCarp")) return;
+  if (Forms().IsVisible(FormId::frmHerrero) || Forms().IsVisible(FormId::frmCarp)) return;
   if (!ActionTimers().Check(kSlotUseClick, true)) return;
   if (MainInput().WorkMacroOn) DesactivarMacroTrabajo();
   MainInventory().uMoveItem = false;
@@ -216,7 +216,7 @@ void PanelBackgroundHovered() { EndDrag(); }
 
 void DropGoldClicked() {
   MainInventory().SelectGold();
-  if (Session().GoldCarried > 0 && !Session().Trading) Forms().Show("frmCantidad", true, "frmMain");
+  if (Session().GoldCarried > 0 && !Session().Trading) Forms().ShowModal(FormId::FrmCantidad, FormId::frmMain);
 }
 
 void ShowInventoryFace(int cursorX, int cursorY) {

@@ -62,7 +62,7 @@ void DrawHoverLabels() {
     Click();
     Hint("Presiona doble click para abrir el mapa del mundo.");
   }
-  if (mapDouble) Forms().Show("frmMapa", false, "frmMain");
+  if (mapDouble) Forms().Show(FormId::frmMapa, FormId::frmMain);
   DrawWindowText(L::kMapName.x, L::kMapName.y, overMap ? v.Coord : v.MapName);
 
   // lvllbl gives way to the experience percentage.
@@ -88,27 +88,27 @@ void DrawMainShortcuts() {
     Click();
     Hint("Presiona doble click para abrir el Ranking de Personajes.");
   }
-  if (twice) Forms().Show("frmRanking", false, "frmMain");
+  if (twice) Forms().Show(FormId::FrmRanking, FormId::frmMain);
   if (Caption(2, 0, "Opciones##imgOpciones")) {
     Click();
-    Forms().Show("frmOpciones", false, "frmMain");
+    Forms().Show(FormId::frmOpciones, FormId::frmMain);
   }
   if (Caption(0, 1, "Clanes##imgClanes")) {
     Click();
-    Forms().Unload("frmGuildLeader");
+    Forms().Unload(FormId::frmGuildLeader);
     WriteClanWindowRequest();
   }
   if (Caption(1, 1, "Estad\xC3\xADsticas##imgEstadisticas")) {
     Click();
-    Forms().Show("frmSkills3", false, "frmMain");
+    Forms().Show(FormId::frmSkills3, FormId::frmMain);
   }
-  if (Caption(2, 1, "Skills##imgAsignarSkill")) Forms().Show("frmSkills3", false, "frmMain");
+  if (Caption(2, 1, "Skills##imgAsignarSkill")) Forms().Show(FormId::frmSkills3, FormId::frmMain);
   if (Caption(0, 2, "Grupo##ImagePARTY")) WritePartyAction(1);
   if (Caption(1, 2, "Eventos##Label3")) {
     Click();
     MsgBox("Desactivado Temporalmente");
   }
-  if (Caption(2, 2, "Duelos##lblFPS")) Forms().Show("frmDuelos", false, "frmMain");
+  if (Caption(2, 2, "Duelos##lblFPS")) Forms().Show(FormId::FrmDuelos, FormId::frmMain);
   ImGui::SetCursorPos(ImVec2(L::kMinimise.x, L::kMinimise.y));
   const bool minimise = ImGui::InvisibleButton("lblMinimizar", ImVec2(L::kMinimise.w, L::kMinimise.h));
   HandOverLabel("lblMinimizar");
@@ -119,8 +119,8 @@ void DrawMainShortcuts() {
     if (Caption(0, staff, "Cr de 5 Seg##Labelgm3")) ProcessTypedLine("/cr 5");
     if (Caption(1, staff, "Invisible##Label1")) ProcessTypedLine("/invisible");
     if (Caption(2, staff, "Trabajo##Label5")) WriteTrabajando();
-    if (Caption(0, staff + 1, "Panel 1##Labelgm4")) Forms().Show("frmPanelGm", false, "frmMain");
-    if (Caption(1, staff + 1, "Panel 2##Labelgm44")) Forms().Show("frmPanelGMS", false, "frmMain");
+    if (Caption(0, staff + 1, "Panel 1##Labelgm4")) Forms().Show(FormId::frmPanelGm, FormId::frmMain);
+    if (Caption(1, staff + 1, "Panel 2##Labelgm44")) Forms().Show(FormId::frmPanelGMS, FormId::frmMain);
   }
 }
 

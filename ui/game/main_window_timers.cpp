@@ -39,11 +39,11 @@ void WorkMacroTick() {
   }
   SessionState& s = Session();
   const uint8_t p = s.PendingAction;
-  if (p == 12 || p == 9 || p == 13 || p == 88 || (p == 15 && !Forms().IsVisible("frmHerrero"))) {
+  if (p == 12 || p == 9 || p == 13 || p == 88 || (p == 15 && !Forms().IsVisible(FormId::frmHerrero))) {
     WriteTargetClick(static_cast<uint8_t>(MainInput().TileX), static_cast<uint8_t>(MainInput().TileY), p);
     s.PendingAction = 0;
   }
-  if (!Forms().IsVisible("frmCarp")) UseSelectedItem(0);
+  if (!Forms().IsVisible(FormId::frmCarp)) UseSelectedItem(0);
 }
 
 void RunMainWindowTimers() {

@@ -208,21 +208,21 @@ bool WindowHasFocus() {
 void RegisterMainWindow() {
   FormLayout layout{800, 600, false};
   layout.background = false;
-  RegisterFormView("frmMain", DrawMainWindow, layout);
-  Forms().OnUnload("frmMain", ReleaseMainPictures);
-  Forms().OnShow("frmMain", [] {
-    Forms().Get("frmMain").left = 0;
-    Forms().Get("frmMain").top = 0;
+  RegisterFormView(FormId::frmMain, DrawMainWindow, layout);
+  Forms().OnUnload(FormId::frmMain, ReleaseMainPictures);
+  Forms().OnShow(FormId::frmMain, [] {
+    Forms().Get(FormId::frmMain).left = 0;
+    Forms().Get(FormId::frmMain).top = 0;
   });
   MainWindowEnvironment& env = MainEnvironment();
   env.AppActive = WindowHasFocus;
-  GameKeys().SetTextInputPreviewed([] { return Forms().IsVisible("frmMain") && MainInput().BoxHasKeyboard; });
+  GameKeys().SetTextInputPreviewed([] { return Forms().IsVisible(FormId::frmMain) && MainInput().BoxHasKeyboard; });
   env.KeyDown = [](int vk) { return GameKeys().IsKeyDown(vk); };
   env.ShiftHeld = [] { return (SDL_GetModState() & KMOD_SHIFT) != 0; };
   SetGameKeyListener([](int vk, bool down) {
     if (BindingKeyEvent(vk, down)) return;
     if (down) ConsoleKeyPressed();
-    if (!down && Forms().IsVisible("frmMain")) WindowKeyUp(vk);
+    if (!down && Forms().IsVisible(FormId::frmMain)) WindowKeyUp(vk);
   });
   RegisterCustomKeysWindow();
   RegisterMessagesWindow();

@@ -14,7 +14,7 @@
 namespace kal {
 namespace {
 
-constexpr char kForm[] = "frmMapa";
+constexpr FormId kForm = FormId::frmMapa;
 constexpr char kPicture[] = "\\RECURSOS\\MapaMundo.jpg";
 constexpr float kCloseWidth = 110, kCloseHeight = 28, kCloseCentreFromBottom = 30;
 

@@ -8,7 +8,7 @@
 
 namespace kal {
 
-void clsFormMovementManager::Initialize(std::string_view tForm, int VerticalLimit) {
+void clsFormMovementManager::Initialize(FormId tForm, int VerticalLimit) {
   form_ = tForm;
   verticalLimit_ = VerticalLimit;
   dragging_ = false;

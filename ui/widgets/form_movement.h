@@ -1,15 +1,14 @@
 #pragma once
 // clsFormMovementManager: a borderless window dragged by pressing anywhere on its
 // background. With a vertical limit only a press in the top rows starts a drag.
-#include <string>
-#include <string_view>
+#include "core/forms.h"
 
 namespace kal {
 
 class clsFormMovementManager {
  public:
   // `tForm` names the window in the form registry, whose position the drag changes.
-  void Initialize(std::string_view tForm, int VerticalLimit = 0);
+  void Initialize(FormId tForm, int VerticalLimit = 0);
 
   // Called inside the window's ImGui window, after its widgets: a press on the background
   // starts a drag, moves with the button held carry the window along with the pointer.
@@ -25,7 +24,7 @@ class clsFormMovementManager {
  private:
   bool BelowLimit(float y) const { return verticalLimit_ > 0 && y > float(verticalLimit_); }
 
-  std::string form_;
+  FormId form_ = FormId::frmMain;
   int verticalLimit_ = 0;
   bool dragging_ = false;
   float pressedX_ = 0;
