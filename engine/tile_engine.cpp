@@ -11,6 +11,7 @@
 #include "engine/draw_primitives.h"
 #include "engine/fatal_error.h"
 #include "engine/map.h"
+#include "engine/movement.h"
 #include "engine/surface_manager.h"
 
 namespace kal {
@@ -120,8 +121,8 @@ void StopEngine() {
 void AdvanceViewScroll() {
   TileEngine& e = Engine();
   if (!e.ViewScrolling) return;
-  const SessionState& s = Session();
-  const float factor = s.UserMounted ? float(s.MountSpeed) / 10.0f : 1.0f;
+  // The view follows the player's own step, at the step's speed.
+  const float factor = MountStepFactor();
   if (ScrollAxis(e.ScrollOffsetX, e.ScrollStep.X, e.ScrollSpeedX, e.TileSizeX, factor))
     e.ViewScrolling = false;
   if (ScrollAxis(e.ScrollOffsetY, e.ScrollStep.Y, e.ScrollSpeedY, e.TileSizeY, factor))
