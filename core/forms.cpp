@@ -1,5 +1,7 @@
 #include "core/forms.h"
 
+#include "core/window_views.h"
+
 namespace kal {
 
 FormState& FormRegistry::Get(std::string_view name) {
@@ -47,6 +49,7 @@ void FormRegistry::Unload(std::string_view name) {
   auto actions = unloadActions_.find(name);
   if (actions != unloadActions_.end())
     for (const auto& action : actions->second) action();
+  ResetWindowView(name);
 }
 
 void FormRegistry::UnloadAll() {

@@ -35,7 +35,8 @@ class FormRegistry {
   void Load(std::string_view name);
   void Show(std::string_view name, bool modal = false, std::string_view owner = {});
   void Hide(std::string_view name);
-  // Runs the form's unload actions (view state reset) and forgets it.
+  // Forgets the form, runs its unload actions (the view's pictures...) and clears its
+  // view state (core/window_views.h).
   void Unload(std::string_view name);
   void UnloadAll();
   void UnloadAllExcept(const std::vector<std::string>& keep);
@@ -44,7 +45,7 @@ class FormRegistry {
   // The topmost visible modal form, or empty: only it takes input.
   std::string ActiveModal() const;
 
-  // Called whenever `name` is unloaded, e.g. to reset the window's view state.
+  // Called whenever `name` is unloaded, e.g. to release the window's pictures.
   void OnUnload(std::string_view name, std::function<void()> action);
   // Called whenever `name` is shown (the windows' Load/Activate steps).
   void OnShow(std::string_view name, std::function<void()> action);

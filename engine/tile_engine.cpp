@@ -209,12 +209,25 @@ void UpdateFireSound() {
   const bool wasNear = e.NearFire;
   e.NearFire = found;
   if (wasNear) {
-    // Slot 0 would stop every sound: only a fire sound that plays is stopped.
-    if (!found && e.FireSoundBuffer != 0) Audio().StopWave(e.FireSoundBuffer);
-    if (!found) e.FireSoundBuffer = 0;
+    if (!found) StopFireSound();
   } else if (found && e.FireSoundBuffer == 0) {
     e.FireSoundBuffer = Audio().PlayWave("fuego.wav", fireX, fireY, kLoopForever);
   }
+}
+
+void StopFireSound() {
+  TileEngine& e = Engine();
+  // Slot 0 would stop every sound: only a fire sound that plays is stopped.
+  if (e.FireSoundBuffer != 0) Audio().StopWave(e.FireSoundBuffer);
+  e.FireSoundBuffer = 0;
+  e.NearFire = false;
+}
+
+void ResetViewScroll() {
+  TileEngine& e = Engine();
+  e.ViewScrolling = false;
+  e.ScrollStep = {};
+  e.ScrollOffsetX = e.ScrollOffsetY = 0;
 }
 
 double FrameStopwatch(bool setMark) {

@@ -86,10 +86,7 @@ void ReleasePictures() {
 
 void RegisterHeadChoiceView() {
   RegisterFormView("FrmNewCara", DrawHeadChoice, {static_cast<int>(kWidth), static_cast<int>(kHeight), false});
-  Forms().OnUnload("FrmNewCara", [] {
-    ReleasePictures();
-    HeadChoiceWindow() = HeadChoiceView{};
-  });
+  Forms().OnUnload("FrmNewCara", ReleasePictures);
 }
 
 }  // namespace kal
