@@ -8,6 +8,7 @@
 
 #include "core/paths.h"
 #include "engine/grh.h"
+#include "engine/grh_tables_loader.h"
 #include "engine/map.h"
 
 namespace {
@@ -16,7 +17,7 @@ std::filesystem::path PrepareMapFolder() {
   const auto folder = std::filesystem::temp_directory_path() / "kal_bench_map";
   std::filesystem::create_directories(folder / "RECURSOS" / "MAPAS");
   kal::SetProgramFolder(folder);
-  kal::GrhData().Reset(0, 20000);
+  kal::LoadableGrhData().Reset(0, 20000);
   kal::MapTileGrid grid;
   for (int y = 1; y <= kal::kMapSize; ++y)
     for (int x = 1; x <= kal::kMapSize; ++x) {

@@ -11,6 +11,7 @@
 #include "core/process_state.h"
 #include "core/session_state.h"
 #include "engine/draw_primitives.h"
+#include "engine/grh_tables_loader.h"
 #include "engine/map.h"
 #include "engine/surface_cache.h"
 #include "engine/tile_engine.h"
@@ -27,7 +28,7 @@ std::optional<Bitmap32> Sheet(int32_t file) {
 }
 
 void Define(int32_t grh, int32_t file, int16_t w, int16_t h, int16_t sx = 0) {
-  GrhInfo& g = *GrhData().Find(grh);
+  GrhInfo& g = *LoadableGrhData().Find(grh);
   g = GrhInfo{};
   g.FileNum = file;
   g.SourceX = sx;
@@ -83,7 +84,7 @@ struct Scene {
     renderer = SDL_CreateSoftwareRenderer(surface);
     sdl = std::make_unique<SdlDrawDevice>(renderer);
     device = std::make_unique<RecordingSdlDevice>(*sdl);
-    GrhData().Reset(0, 8000);
+    LoadableGrhData().Reset(0, 8000);
     Define(1, 1, 32, 32);
     Define(2, 2, 32, 32, 32);
     Define(735, 3, 64, 128);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/error_log.h"
+#include "core/window_views.h"
 
 namespace kal {
 namespace {
@@ -142,6 +143,7 @@ void FormRegistry::Unload(FormId id) {
   if (!forms_[Index(id)].loaded) return;
   forms_[Index(id)] = FormState{};
   for (const auto& action : unloadActions_[Index(id)]) action();
+  ResetWindowView(id);
 }
 
 void FormRegistry::UnloadAll() {

@@ -130,7 +130,8 @@ class FormRegistry {
   // The opening paths that show a normally modeless form modally.
   bool ShowModal(FormId id, std::optional<FormId> owner = std::nullopt);
   void Hide(FormId id);
-  // Runs the form's unload actions (view state reset) and forgets it.
+  // Forgets the form, runs its unload actions (the view's pictures...) and clears its
+  // view state (core/window_views.h).
   void Unload(FormId id);
   void UnloadAll();
   void UnloadAllExcept(std::initializer_list<FormId> keep);
@@ -139,7 +140,7 @@ class FormRegistry {
   // The topmost visible modal form, if any: only it takes input.
   std::optional<FormId> ActiveModal() const;
 
-  // Called whenever the form is unloaded, e.g. to reset the window's view state.
+  // Called whenever the form is unloaded, e.g. to release the window's pictures.
   void OnUnload(FormId id, std::function<void()> action);
   // Called whenever the form is shown (the windows' Load/Activate steps).
   void OnShow(FormId id, std::function<void()> action);

@@ -5,6 +5,7 @@
 #include "core/paths.h"
 #include "core/text_encoding.h"
 #include "engine/byte_reader.h"
+#include "engine/grh_tables_loader.h"
 
 namespace kal {
 
@@ -125,19 +126,19 @@ std::vector<uint8_t> WriteTips(const IndexedTable<std::string>& table) {
 
 bool LoadBodies() {
   return LoadFile("\\init\\Personajes.ind",
-                  [](std::span<const uint8_t> b) { return ReadBodies(b, BodyTable()); });
+                  [](std::span<const uint8_t> b) { return ReadBodies(b, LoadableBodyTable()); });
 }
 bool LoadHelmets() {
   return LoadFile("\\init\\Cascos.ind",
-                  [](std::span<const uint8_t> b) { return ReadHeads(b, HelmetTable()); });
+                  [](std::span<const uint8_t> b) { return ReadHeads(b, LoadableHelmetTable()); });
 }
 bool LoadFxs() {
   return LoadFile("\\init\\Fxs.ind",
-                  [](std::span<const uint8_t> b) { return ReadFxs(b, FxTable()); });
+                  [](std::span<const uint8_t> b) { return ReadFxs(b, LoadableFxTable()); });
 }
 bool LoadTips() {
   return LoadFile("\\init\\Tips.ayu",
-                  [](std::span<const uint8_t> b) { return ReadTips(b, TipTable()); });
+                  [](std::span<const uint8_t> b) { return ReadTips(b, LoadableTipTable()); });
 }
 
 bool LoadHeads() {
@@ -146,7 +147,7 @@ bool LoadHeads() {
       !std::filesystem::exists(ResolvePath("\\Recursos\\Clases\\Clases.ind"), error))
     return false;
   LoadFile("\\Recursos\\Clases\\Clases.ind",
-           [](std::span<const uint8_t> b) { return ReadHeads(b, HeadTable()); });
+           [](std::span<const uint8_t> b) { return ReadHeads(b, LoadableHeadTable()); });
   return true;
 }
 

@@ -17,7 +17,7 @@ std::vector<Character>& Slots() {
 }
 
 template <class Info>
-void CopyEntry(IndexedTable<Info>& table, int index, Info& into) {
+void CopyEntry(const IndexedTable<Info>& table, int index, Info& into) {
   if (const Info* entry = table.Find(index)) into = *entry;
 }
 

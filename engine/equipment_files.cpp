@@ -5,6 +5,7 @@
 #include "core/dialogs.h"
 #include "core/paths.h"
 #include "engine/byte_reader.h"
+#include "engine/grh_tables_loader.h"
 #include "engine/ini_sections.h"
 
 namespace kal {
@@ -101,26 +102,26 @@ std::string WriteColors(const std::array<RgbColor, kCharColorCount>& colors) {
 bool LoadWeapons() {
   bool found = false;
   const std::string text = ReadText("\\init\\armas.dat", found);
-  return ReadWeapons(text, WeaponTable()) && found;
+  return ReadWeapons(text, LoadableWeaponTable()) && found;
 }
 
 bool LoadShields() {
   bool found = false;
   const std::string text = ReadText("\\init\\escudos.dat", found);
-  return ReadShields(text, ShieldTable()) && found;
+  return ReadShields(text, LoadableShieldTable()) && found;
 }
 
 void LoadColors() {
   bool found = false;
   const std::string text = ReadText("\\init\\colores.dat", found);
-  CharColors() = {};
+  LoadableCharColors() = {};
   if (!found) {
     MsgBox("ERROR: no se ha podido cargar los colores. Falta el archivo colores.dat, reinstale "
            "el juego",
            MsgBoxButtons::OK, MsgBoxIcon::Critical);
     return;
   }
-  ReadColors(text, CharColors());
+  ReadColors(text, LoadableCharColors());
 }
 
 }  // namespace kal

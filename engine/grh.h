@@ -102,19 +102,21 @@ class IndexedTable {
   std::vector<T> items_;
 };
 
-IndexedTable<GrhInfo>& GrhData();         // 0..count
-IndexedTable<BodyInfo>& BodyTable();      // 0..count
-IndexedTable<HeadInfo>& HeadTable();      // 0..count
-IndexedTable<HeadInfo>& HelmetTable();    // 0..count
-IndexedTable<WeaponInfo>& WeaponTable();  // 1..count
-IndexedTable<ShieldInfo>& ShieldTable();  // 1..count
-IndexedTable<FxInfo>& FxTable();          // 1..count
-IndexedTable<std::string>& TipTable();    // 1..count, UTF-8
+// The tables read once at start-up. Read-only here; their loaders write them through
+// engine/grh_tables_loader.h.
+const IndexedTable<GrhInfo>& GrhData();         // 0..count
+const IndexedTable<BodyInfo>& BodyTable();      // 0..count
+const IndexedTable<HeadInfo>& HeadTable();      // 0..count
+const IndexedTable<HeadInfo>& HelmetTable();    // 0..count
+const IndexedTable<WeaponInfo>& WeaponTable();  // 1..count
+const IndexedTable<ShieldInfo>& ShieldTable();  // 1..count
+const IndexedTable<FxInfo>& FxTable();          // 1..count
+const IndexedTable<std::string>& TipTable();    // 1..count, UTF-8
 
 inline constexpr int kCharColorCount = 51;  // 0..48 ranks, 49 citizens, 50 criminals
 inline constexpr int kCitizenColor = 49;
 inline constexpr int kCriminalColor = 50;
-std::array<RgbColor, kCharColorCount>& CharColors();
+const std::array<RgbColor, kCharColorCount>& CharColors();
 // Out-of-range indices give black.
 RgbColor CharColor(int index);
 

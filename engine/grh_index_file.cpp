@@ -2,6 +2,7 @@
 
 #include "core/paths.h"
 #include "engine/byte_reader.h"
+#include "engine/grh_tables_loader.h"
 
 namespace kal {
 
@@ -92,10 +93,10 @@ std::vector<uint8_t> WriteGrhIndex(const IndexedTable<GrhInfo>& table, int32_t v
 bool LoadGrhInfo(const std::filesystem::path& file) {
   std::vector<uint8_t> bytes;
   if (!ReadWholeFile(file, bytes)) {
-    GrhData().Clear();
+    LoadableGrhData().Clear();
     return false;
   }
-  return ReadGrhIndex(bytes, GrhData());
+  return ReadGrhIndex(bytes, LoadableGrhData());
 }
 
 bool LoadGrhInfo() { return LoadGrhInfo(ResolvePath("\\INIT\\Graficos.ind")); }

@@ -4,6 +4,7 @@
 
 #include "core/error_log.h"
 #include "engine/grh.h"
+#include "engine/grh_tables_loader.h"
 
 namespace kal {
 
@@ -18,43 +19,52 @@ void ReportBadIndex(const char* table, int64_t index) {
   WriteErrorLog(std::string("Indice fuera de rango en ") + table + ": " + std::to_string(index));
 }
 
-IndexedTable<GrhInfo>& GrhData() {
+IndexedTable<GrhInfo>& LoadableGrhData() {
   static IndexedTable<GrhInfo> table("GrhData");
   return table;
 }
-IndexedTable<BodyInfo>& BodyTable() {
+const IndexedTable<GrhInfo>& GrhData() { return LoadableGrhData(); }
+IndexedTable<BodyInfo>& LoadableBodyTable() {
   static IndexedTable<BodyInfo> table("BodyTable");
   return table;
 }
-IndexedTable<HeadInfo>& HeadTable() {
+const IndexedTable<BodyInfo>& BodyTable() { return LoadableBodyTable(); }
+IndexedTable<HeadInfo>& LoadableHeadTable() {
   static IndexedTable<HeadInfo> table("HeadTable");
   return table;
 }
-IndexedTable<HeadInfo>& HelmetTable() {
+const IndexedTable<HeadInfo>& HeadTable() { return LoadableHeadTable(); }
+IndexedTable<HeadInfo>& LoadableHelmetTable() {
   static IndexedTable<HeadInfo> table("HelmetTable");
   return table;
 }
-IndexedTable<WeaponInfo>& WeaponTable() {
+const IndexedTable<HeadInfo>& HelmetTable() { return LoadableHelmetTable(); }
+IndexedTable<WeaponInfo>& LoadableWeaponTable() {
   static IndexedTable<WeaponInfo> table("WeaponTable");
   return table;
 }
-IndexedTable<ShieldInfo>& ShieldTable() {
+const IndexedTable<WeaponInfo>& WeaponTable() { return LoadableWeaponTable(); }
+IndexedTable<ShieldInfo>& LoadableShieldTable() {
   static IndexedTable<ShieldInfo> table("ShieldTable");
   return table;
 }
-IndexedTable<FxInfo>& FxTable() {
+const IndexedTable<ShieldInfo>& ShieldTable() { return LoadableShieldTable(); }
+IndexedTable<FxInfo>& LoadableFxTable() {
   static IndexedTable<FxInfo> table("FxTable");
   return table;
 }
-IndexedTable<std::string>& TipTable() {
+const IndexedTable<FxInfo>& FxTable() { return LoadableFxTable(); }
+IndexedTable<std::string>& LoadableTipTable() {
   static IndexedTable<std::string> table("TipTable");
   return table;
 }
+const IndexedTable<std::string>& TipTable() { return LoadableTipTable(); }
 
-std::array<RgbColor, kCharColorCount>& CharColors() {
+std::array<RgbColor, kCharColorCount>& LoadableCharColors() {
   static std::array<RgbColor, kCharColorCount> colors{};
   return colors;
 }
+const std::array<RgbColor, kCharColorCount>& CharColors() { return LoadableCharColors(); }
 
 RgbColor CharColor(int index) {
   if (index < 0 || index >= kCharColorCount) return {};

@@ -125,12 +125,16 @@ bool CanWalkTo(int x, int y) {
   return IsWaterTile(x, y) == s.UserSailing;
 }
 
+float MountStepFactor() {
+  const SessionState& s = Session();
+  if (!s.UserMounted) return 1.0f;
+  return (s.MountSpeed > 0 ? s.MountSpeed : 10) / 10.0f;
+}
+
 bool AdvanceCharacterStep(Character& c, float frameTicks) {
   bool moved = false;
   if (c.IsWalking) {
-    // A mount speeds every step up or down; a speed of 0 would never end a step.
-    const SessionState& s = Session();
-    const float mount = s.UserMounted ? (s.MountSpeed > 0 ? s.MountSpeed : 10) / 10.0f : 1.0f;
+    const float mount = MountStepFactor();
     const TileEngine& e = Engine();
     const int facing = c.Facing;
     if (c.StepDirX != 0 || c.StepDirY != 0) {

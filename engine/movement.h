@@ -19,6 +19,11 @@ void MoveCharacterToPos(int index, int x, int y);
 void ScrollView(int heading);
 bool CanWalkTo(int x, int y);
 
+// How a mount scales the player's steps and the view scroll that follows them: the
+// mount's speed in tenths while mounted, 1 on foot. A speed of 0 counts as 10, since it
+// would never end a step.
+float MountStepFactor();
+
 // One frame of a character's step animation, scaled by the frame ticks. Returns true
 // while the character moved on either axis in this frame; a character that did not move
 // stands (first frame, facing fixed) and stops walking.

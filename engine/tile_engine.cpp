@@ -11,6 +11,7 @@
 #include "engine/draw_primitives.h"
 #include "engine/fatal_error.h"
 #include "engine/map.h"
+#include "engine/movement.h"
 #include "engine/surface_manager.h"
 
 namespace kal {
@@ -120,8 +121,8 @@ void StopEngine() {
 void AdvanceViewScroll() {
   TileEngine& e = Engine();
   if (!e.ViewScrolling) return;
-  const SessionState& s = Session();
-  const float factor = s.UserMounted ? float(s.MountSpeed) / 10.0f : 1.0f;
+  // The view follows the player's own step, at the step's speed.
+  const float factor = MountStepFactor();
   if (ScrollAxis(e.ScrollOffsetX, e.ScrollStep.X, e.ScrollSpeedX, e.TileSizeX, factor))
     e.ViewScrolling = false;
   if (ScrollAxis(e.ScrollOffsetY, e.ScrollStep.Y, e.ScrollSpeedY, e.TileSizeY, factor))
@@ -208,12 +209,25 @@ void UpdateFireSound() {
   const bool wasNear = e.NearFire;
   e.NearFire = found;
   if (wasNear) {
-    // Slot 0 would stop every sound: only a fire sound that plays is stopped.
-    if (!found && e.FireSoundBuffer != 0) Audio().StopWave(e.FireSoundBuffer);
-    if (!found) e.FireSoundBuffer = 0;
+    if (!found) StopFireSound();
   } else if (found && e.FireSoundBuffer == 0) {
     e.FireSoundBuffer = Audio().PlayWave("fuego.wav", fireX, fireY, kLoopForever);
   }
+}
+
+void StopFireSound() {
+  TileEngine& e = Engine();
+  // Slot 0 would stop every sound: only a fire sound that plays is stopped.
+  if (e.FireSoundBuffer != 0) Audio().StopWave(e.FireSoundBuffer);
+  e.FireSoundBuffer = 0;
+  e.NearFire = false;
+}
+
+void ResetViewScroll() {
+  TileEngine& e = Engine();
+  e.ViewScrolling = false;
+  e.ScrollStep = {};
+  e.ScrollOffsetX = e.ScrollOffsetY = 0;
 }
 
 double FrameStopwatch(bool setMark) {

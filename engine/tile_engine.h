@@ -117,6 +117,11 @@ void ScreenToTile(int pixelX, int pixelY, uint8_t& tileX, uint8_t& tileY);
 
 // The looping sound of the nearest camp fire, run after each frame.
 void UpdateFireSound();
+// Stops the fire's sound when one plays and forgets it: the slot names no sound any more.
+void StopFireSound();
+
+// No step in progress: the view rests on the player's tile.
+void ResetViewScroll();
 
 // Millisecond stopwatches on the monotonic high-resolution clock.
 double FrameStopwatch(bool setMark);

@@ -18,6 +18,7 @@
 #include "core/views/staff_windows.h"
 #include "engine/characters.h"
 #include "engine/grh.h"
+#include "engine/grh_tables_loader.h"
 #include "engine/map.h"
 #include "net/dispatch.h"
 #include "net/handlers/register_all_handlers.h"
@@ -36,13 +37,13 @@ void SetUpOnce() {
   InitHeadTables();
   RegisterAllHandlers();
   SetUnknownMessageAction([] { IncomingQueue().Clear(); });
-  GrhData().Reset(0, 50);
-  BodyTable().Reset(0, 10);
-  HeadTable().Reset(0, 10);
-  HelmetTable().Reset(0, 5);
-  WeaponTable().Reset(1, 5);
-  ShieldTable().Reset(1, 5);
-  FxTable().Reset(1, 50);
+  LoadableGrhData().Reset(0, 50);
+  LoadableBodyTable().Reset(0, 10);
+  LoadableHeadTable().Reset(0, 10);
+  LoadableHelmetTable().Reset(0, 5);
+  LoadableWeaponTable().Reset(1, 5);
+  LoadableShieldTable().Reset(1, 5);
+  LoadableFxTable().Reset(1, 50);
   Area() = {1, kMapSize, 1, kMapSize};
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 // Opening the game connection for an account operation.
-#include <functional>
 
 namespace kal {
 
@@ -8,8 +7,5 @@ namespace kal {
 // (SendLoginRequest): it leaves once the socket is connected. A connection that is up is
 // closed first; both queues and the connection state start empty.
 void OpenConnection();
-
-// Registers an action run by every OpenConnection before it connects.
-void OnConnectionOpened(std::function<void()> action);
 
 }  // namespace kal

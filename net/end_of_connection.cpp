@@ -1,10 +1,7 @@
 #include "net/end_of_connection.h"
 
-#include <string>
-#include <vector>
-
 #include "core/forms.h"
-#include "core/session_state.h"
+#include "core/reentry_guard.h"
 #include "net/connection_socket.h"
 #include "net/connection_state.h"
 #include "net/queues.h"
@@ -12,31 +9,14 @@
 namespace kal {
 namespace {
 
-std::vector<std::function<void()>>& EndedActions() {
-  static std::vector<std::function<void()>> actions;
-  return actions;
-}
+void (*gameSessionReset)() = nullptr;
 
-void ResetForms() {
+void ResetConnectionWindows() {
   FormRegistry& forms = Forms();
   if (forms.IsLoaded(FormId::frmConnect)) forms.Get(FormId::frmConnect).pointer = MousePointer::Default;
   forms.UnloadAllExcept({FormId::frmMain, FormId::frmConnect, FormId::frmCrearPersonaje});
   if (!forms.IsVisible(FormId::frmCrearPersonaje)) forms.Show(FormId::frmConnect);
   forms.Hide(FormId::frmMain);
-}
-
-// What the player's state must not carry past the connection; the game session's own
-// reset comes with the next GameStart.
-void ResetPlayerState() {
-  SessionState& session = Session();
-  session.MovementPaused = false;
-  session.UserStationary = false;
-  session.CharClass = 0;
-  session.CharSkills.fill(0);
-  session.CharAttributes.fill(0);
-  session.UnassignedSkillPoints = 0;
-  session.Trading = false;
-  session.PingSentAt = 0;
 }
 
 }  // namespace
@@ -48,23 +28,23 @@ void ResetQueues() {
     IncomingQueue().SetCapacity(clsByteQueue::kDefaultCapacity);
 }
 
-void EndOfConnection() {
-  // A reset action that ends up here again (a window's unload step, say) has nothing
-  // left to do.
-  static bool ending = false;
-  if (ending) return;
-  ending = true;
+void ResetConnectionLifetime() {
   ResetConnectionState();
   if (GameSocket()) GameSocket()->Reset();
   ResetQueues();
-  ResetForms();
-  ResetPlayerState();
-  for (const auto& action : EndedActions()) action();
-  ending = false;
+  ResetConnectionWindows();
 }
 
-void OnConnectionEnded(std::function<void()> action) {
-  EndedActions().push_back(std::move(action));
+void EndOfConnection() {
+  // A reset step that ends up here again (a window's unload step, say) has nothing left
+  // to do; a step that throws still lets the next connection end.
+  static bool ending = false;
+  const ReentryGuard guard(ending);
+  if (guard.Nested()) return;
+  ResetConnectionLifetime();
+  if (gameSessionReset) gameSessionReset();
 }
+
+void SetGameSessionReset(void (*reset)()) { gameSessionReset = reset; }
 
 }  // namespace kal

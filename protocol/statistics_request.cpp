@@ -4,7 +4,6 @@
 
 #include "core/session_state.h"
 #include "net/connection_send.h"
-#include "net/end_of_connection.h"
 #include "protocol/status_writers.h"
 
 namespace kal {
@@ -18,16 +17,10 @@ struct PendingStatistics {
   std::function<void()> onAll;
 };
 
-void CancelAtConnectionEnd();
-
 PendingStatistics& Pending() {
   static PendingStatistics pending;
-  static const bool registered = (CancelAtConnectionEnd(), true);
-  (void)registered;
   return pending;
 }
-
-void CancelAtConnectionEnd() { OnConnectionEnded(CancelStatisticsRequest); }
 
 void ClearArrivalFlags() {
   SessionState& s = Session();

@@ -84,13 +84,13 @@ void HandleCharacterHeading() {
 }
 
 template <class Info>
-void CopyPart(IndexedTable<Info>& table, int index, Info& into) {
+void CopyPart(const IndexedTable<Info>& table, int index, Info& into) {
   if (const Info* entry = table.Find(index)) into = *entry;
 }
 
 // A number outside its table shows entry 0.
 template <class Info>
-void CopyOrNothing(IndexedTable<Info>& table, int index, Info& into, int16_t& number) {
+void CopyOrNothing(const IndexedTable<Info>& table, int index, Info& into, int16_t& number) {
   if (const Info* entry = table.Find(index)) {
     into = *entry;
     number = static_cast<int16_t>(index);

@@ -1,16 +1,11 @@
 // Entering and leaving the game, the account's characters and the echo values.
 #include "audio/audio.h"
-#include "core/console.h"
 #include "core/forms.h"
 #include "core/process_state.h"
 #include "core/random_range.h"
 #include "core/session_state.h"
 #include "core/set_connected.h"
-#include "core/views/main_window_view.h"
 #include "core/views/misc_views.h"
-#include "engine/dialogs.h"
-#include "engine/guild_dialogs.h"
-#include "engine/tile_engine.h"
 #include "net/connection_send.h"
 #include "net/connection_state.h"
 #include "net/dispatch.h"
@@ -44,30 +39,15 @@ void HandleGameStart() {
   }
 }
 
-void ClearConsoleAndDialogs() {
-  MainConsole().Clear();
-  GuildDialogs().RemoveDialogs();
-  OverheadDialogs().RemoveAllDialogs();
-}
-
+// The connection's end clears the game session (ResetGameSessionLifetime); what remains
+// is GameEnd's own: the windows, the sounds and the music of the connect screen.
 void HandleGameEnd() {
   ReadMessage<MsgGameEnd>(IncomingQueue());
   EndOfConnection();
   Forms().Hide(FormId::frmMain);
   Audio().StopWave(0);
-  MainView().IsPlaying = false;
   Forms().Show(FormId::frmConnect);
-  SessionState& s = Session();
-  s.UserCombatMode = s.LocalStepSuppressed = s.UserImmobilized = s.MovementPaused = false;
-  s.UserBlind = s.UserStationary = s.UserSailing = s.UserMounted = false;
-  s.UnassignedSkillPoints = 0;
-  s.Trading = s.Traveling = false;
-  Engine().NearFire = false;
-  ClearConsoleAndDialogs();
-  for (int i = 1; i <= HighestCharIndex(); ++i) CharacterAt(i).IsInvisible = false;
-  s.UserInvisible = 0;
   Forms().UnloadAllExcept({FormId::frmMain, FormId::frmConnect});
-  for (int slot = 1; slot <= kInventorySlots; ++slot) s.Inventory.SetItem(slot, SlotItem{});
   Audio().PlayMIDI("2.mid", -1);
 }
 
@@ -99,12 +79,6 @@ void HandleExchangePointsSet() {
   Session().ExchangePoints = ReadMessage<MsgExchangePointsSet>(IncomingQueue()).Points;
 }
 
-// Nothing of a game session survives its connection.
-void ResetGameSession() {
-  ResetSessionState();
-  ResetCharacters();
-}
-
 // What entering the game needs to know of the session; windows may install their own.
 void InstallSetConnectedSteps() {
   SetConnectedSteps& steps = SetConnectedHooks();
@@ -127,11 +101,6 @@ void InstallSetConnectedSteps() {
 
 void RegisterSessionHandlers() {
   InstallSetConnectedSteps();
-  static const bool resetRegistered = [] {
-    OnConnectionEnded(ResetGameSession);
-    return true;
-  }();
-  (void)resetRegistered;
   RegisterHandler(MsgGameStart::kId, HandleGameStart);
   RegisterHandler(MsgGameEnd::kId, HandleGameEnd);
   RegisterHandler(MsgAccountCharacters::kId, HandleAccountCharacters);

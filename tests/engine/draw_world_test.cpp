@@ -6,6 +6,7 @@
 #include "core/session_state.h"
 #include "engine/draw_primitives.h"
 #include "engine/map.h"
+#include "engine/movement.h"
 #include "engine/surface_cache.h"
 #include "engine/tile_engine.h"
 #include "engine_test_support.h"
@@ -234,6 +235,47 @@ TEST_F(DrawWorldTest, ViewScrollAndScreenToTile) {
   ScreenToTile(543, 415, x, y);
   EXPECT_EQ(x, 51 + 8);
   EXPECT_EQ(y, 50 + 6);
+}
+
+// The view follows the player's own step: whatever the mount, both end on the same frame,
+// and the view stops scrolling so that the next step can start.
+TEST_F(DrawWorldTest, TheViewScrollEndsWithThePlayersStep) {
+  struct Case {
+    const char* name;
+    bool mounted;
+    uint8_t speed;
+    int frames;  // at 8 pixels a frame on foot
+  };
+  const Case cases[] = {
+      {"on foot", false, 0, 4},
+      {"fast mount", true, 20, 2},
+      {"slow mount", true, 5, 8},
+      {"mount of speed 0", true, 0, 4},
+  };
+  Engine().FrameTicks = 1.0f;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Session().UserMounted = c.mounted;
+    Session().MountSpeed = c.speed;
+    Engine().ScrollStep = {1, 0};
+    Engine().ScrollOffsetX = 0;
+    Engine().ViewScrolling = true;
+    int viewFrames = 0;
+    while (Engine().ViewScrolling && viewFrames < 100) {
+      AdvanceViewScroll();
+      ++viewFrames;
+    }
+    Character own;
+    own.IsWalking = 1;
+    own.Facing = 2;
+    own.StepDirX = 1;
+    own.StepOffsetX = -32;
+    int stepFrames = 0;
+    while (AdvanceCharacterStep(own, 1.0f) && stepFrames < 100) ++stepFrames;
+    EXPECT_FALSE(Engine().ViewScrolling);
+    EXPECT_EQ(viewFrames, c.frames);
+    EXPECT_EQ(stepFrames, c.frames);
+  }
 }
 
 TEST_F(DrawWorldTest, CampFiresWithinEightColumnsAndSixRowsAreNear) {

@@ -8,14 +8,15 @@
 #include "engine/draw_device.h"
 #include "engine/grh.h"
 #include "engine/grh_index_file.h"
+#include "engine/grh_tables_loader.h"
 
 namespace kal::test {
 
-inline void ResetGrhData(int32_t count) { GrhData().Reset(0, count); }
+inline void ResetGrhData(int32_t count) { LoadableGrhData().Reset(0, count); }
 
 inline void DefineStill(int32_t index, int32_t fileNum, int16_t w, int16_t h, int16_t sx = 0,
                         int16_t sy = 0) {
-  GrhInfo& g = *GrhData().Find(index);
+  GrhInfo& g = *LoadableGrhData().Find(index);
   g = GrhInfo{};
   g.FileNum = fileNum;
   g.SourceX = sx;
@@ -30,7 +31,7 @@ inline void DefineStill(int32_t index, int32_t fileNum, int16_t w, int16_t h, in
 
 inline void DefineAnimation(int32_t index, std::vector<int32_t> frames, float speed) {
   const GrhInfo first = *GrhData().Find(frames[0]);
-  GrhInfo& g = *GrhData().Find(index);
+  GrhInfo& g = *LoadableGrhData().Find(index);
   g = GrhInfo{};
   g.PixelWidth = first.PixelWidth;
   g.PixelHeight = first.PixelHeight;

@@ -3,6 +3,7 @@
 #include "core/session_state.h"
 #include "engine/characters.h"
 #include "engine/dialogs.h"
+#include "engine/grh_tables_loader.h"
 #include "engine/map.h"
 #include "engine/movement.h"
 #include "engine/tile_engine.h"
@@ -21,15 +22,15 @@ class Characters : public ::testing::Test {
     Engine().ScrollSpeedX = Engine().ScrollSpeedY = 8;
     Engine().MinWalkX = 9, Engine().MaxWalkX = 92, Engine().MinWalkY = 7, Engine().MaxWalkY = 94;
     Engine().ViewScrolling = false;
-    GrhData().Reset(0, 10);
-    BodyTable().Reset(0, 100);
-    HeadTable().Reset(0, 600);
-    HelmetTable().Reset(0, 5);
-    WeaponTable().Reset(1, 5);
-    ShieldTable().Reset(1, 5);
-    WeaponTable().Find(2)->Walk[1].GrhIndex = 22;
-    ShieldTable().Find(2)->Walk[1].GrhIndex = 32;
-    HelmetTable().Find(2)->Head[1].GrhIndex = 42;
+    LoadableGrhData().Reset(0, 10);
+    LoadableBodyTable().Reset(0, 100);
+    LoadableHeadTable().Reset(0, 600);
+    LoadableHelmetTable().Reset(0, 5);
+    LoadableWeaponTable().Reset(1, 5);
+    LoadableShieldTable().Reset(1, 5);
+    LoadableWeaponTable().Find(2)->Walk[1].GrhIndex = 22;
+    LoadableShieldTable().Find(2)->Walk[1].GrhIndex = 32;
+    LoadableHelmetTable().Find(2)->Head[1].GrhIndex = 42;
   }
   // The player stands at (50, 50) as character 1.
   void PlacePlayer(int x = 50, int y = 50) {
@@ -190,10 +191,10 @@ TEST_F(Characters, CanWalkTo) {
       {"ghost, own tile blocked", 51, 50, 500, 1, false, false, false, false, true, false, false},
       {"ghost, invisible game master", 51, 50, 500, 1, false, false, false, false, false, true, false},
   };
-  GrhData().Reset(0, 1600);
+  LoadableGrhData().Reset(0, 1600);
   for (const Case& c : cases) {
     SetUp();
-    GrhData().Reset(0, 1600);
+    LoadableGrhData().Reset(0, 1600);
     PlacePlayer();
     Session().UserSailing = c.sailing;
     // Water tiles are those whose ground graphic is one of the water bitmaps.

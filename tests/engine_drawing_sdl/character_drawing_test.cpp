@@ -14,6 +14,7 @@
 #include "engine/characters.h"
 #include "engine/damage_numbers.h"
 #include "engine/dialogs.h"
+#include "engine/grh_tables_loader.h"
 #include "engine/surface_cache.h"
 #include "engine/tile_engine.h"
 #include "platform/sdl/render_device.h"
@@ -50,7 +51,7 @@ std::optional<Bitmap32> PartBitmap(int32_t file) {
 }
 
 void Define(int32_t grh, int32_t file, int size) {
-  GrhInfo& g = *GrhData().Find(grh);
+  GrhInfo& g = *LoadableGrhData().Find(grh);
   g = GrhInfo{};
   g.FileNum = file;
   g.PixelWidth = g.PixelHeight = int16_t(size);
@@ -82,7 +83,7 @@ class CharacterDrawing : public ::testing::Test {
     ASSERT_NE(renderer_, nullptr);
     device_ = std::make_unique<SdlDrawDevice>(renderer_);
     ASSERT_TRUE(device_->FontLoaded());
-    GrhData().Reset(0, kLowHelmet + 3);
+    LoadableGrhData().Reset(0, kLowHelmet + 3);
     Define(1, 1, 32);
     Define(2, 2, 16);
     Define(3, 3, 16);
@@ -90,15 +91,15 @@ class CharacterDrawing : public ::testing::Test {
     Define(4, 4, 32);
     Define(5, 5, 32);
     Define(6, 6, 8);
-    GrhInfo& fx = *GrhData().Find(kEffectAnim);  // two frames of the white square
+    GrhInfo& fx = *LoadableGrhData().Find(kEffectAnim);  // two frames of the white square
     fx = GrhInfo{};
     fx.NumFrames = 2;
     fx.Frames = {6, 6};
-    FxTable().Reset(1, 20);
-    FxTable().Find(1)->OffsetX = 4;
-    CharColors()[2] = {255, 255, 0};
-    CharColors()[kCitizenColor] = {0, 128, 255};
-    CharColors()[kCriminalColor] = {255, 0, 0};
+    LoadableFxTable().Reset(1, 20);
+    LoadableFxTable().Find(1)->OffsetX = 4;
+    LoadableCharColors()[2] = {255, 255, 0};
+    LoadableCharColors()[kCitizenColor] = {0, 128, 255};
+    LoadableCharColors()[kCriminalColor] = {255, 0, 0};
     ResetSessionState();
     Session().NamesVisible = true;
     ResetCharacters();

@@ -10,6 +10,7 @@
 #include "core/session_state.h"
 #include "engine/draw_primitives.h"
 #include "engine/grh_index_file.h"
+#include "engine/grh_tables_loader.h"
 #include "engine/map.h"
 #include "engine/surface_cache.h"
 #include "engine/tile_engine.h"
@@ -37,7 +38,7 @@ std::optional<Bitmap32> SceneBitmap(int32_t file) {
 }
 
 void Define(int32_t grh, int32_t file) {
-  GrhInfo& g = *GrhData().Find(grh);
+  GrhInfo& g = *LoadableGrhData().Find(grh);
   g = GrhInfo{};
   g.FileNum = file;
   g.PixelWidth = g.PixelHeight = 32;
@@ -58,7 +59,7 @@ class RenderScene : public ::testing::Test {
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
     ASSERT_NE(renderer_, nullptr);
     device_ = std::make_unique<SdlDrawDevice>(renderer_);
-    GrhData().Reset(0, 800);
+    LoadableGrhData().Reset(0, 800);
     Define(1, 1);
     Define(2, 2);
     Define(735, 3);  // a tree

@@ -1,5 +1,6 @@
 #include "core/game_tables_files.h"
 #include "handler_fixture.h"
+#include "engine/grh_tables_loader.h"
 #include "net/messages/server_chat.h"
 #include "net/messages/server_world.h"
 #include "support/fake_clock.h"
@@ -23,8 +24,8 @@ class ChatConsole : public HandlerTest {
     PutText(npcs, " Un lobo hambriento. ");
     WriteFile("INIT/NPC.dat", npcs);
     ASSERT_TRUE(LoadNpcNames());
-    BodyTable().Reset(0, 1);
-    HeadTable().Reset(0, 1);
+    LoadableBodyTable().Reset(0, 1);
+    LoadableHeadTable().Reset(0, 1);
   }
   void Place(int16_t index, std::string name) {
     MsgCharacterCreate m;

@@ -31,6 +31,7 @@
 #include "net/connection_state.h"
 #include "net/dispatch.h"
 #include "net/handlers/register_all_handlers.h"
+#include "net/handlers/session_lifetime.h"
 #include "net/queues.h"
 #include "net/wire.h"
 #include "support/window_views.h"
@@ -68,10 +69,7 @@ class HandlerTest : public ::testing::Test {
     ClearHandlers();
     RegisterAllHandlers();
     IncomingQueue().Clear();
-    ResetSessionState();
-    ResetCharacters();
-    MainConsole().Clear();
-    MainView() = {};
+    ResetGameSessionLifetime();
     MainWindowHooks() = {};
     PlayerTradeWindow() = {};
     BankWindow() = {};
@@ -80,11 +78,9 @@ class HandlerTest : public ::testing::Test {
     Forms().UnloadAll();
     AssumeEveryWindowHasAView();
     Dialogs().Clear();
-    OverheadDialogs().RemoveAllDialogs();
     GuildDialogs() = clsGuildDlg{};
     MapTiles().Clear();
     Area() = {1, kMapSize, 1, kMapSize};
-    Engine().WorkMacroRunning = false;
     Settings().display.config.CombatEffects = false;
     Settings().options = {};
     Process().CurrentMap = 0;

@@ -1,4 +1,5 @@
 #include "handler_fixture.h"
+#include "engine/grh_tables_loader.h"
 #include "net/handlers/character_codes.h"
 #include "net/messages/server_session.h"
 #include "net/messages/server_world.h"
@@ -10,15 +11,15 @@ class SessionWorld : public HandlerTest {
  protected:
   void SetUp() override {
     HandlerTest::SetUp();
-    BodyTable().Reset(0, 10);
-    HeadTable().Reset(0, 600);
-    WeaponTable().Reset(1, 5);
-    ShieldTable().Reset(1, 5);
-    HelmetTable().Reset(0, 5);
-    FxTable().Reset(1, 50);
+    LoadableBodyTable().Reset(0, 10);
+    LoadableHeadTable().Reset(0, 600);
+    LoadableWeaponTable().Reset(1, 5);
+    LoadableShieldTable().Reset(1, 5);
+    LoadableHelmetTable().Reset(0, 5);
+    LoadableFxTable().Reset(1, 50);
     // Each entry marks itself so that a copy can be recognised.
-    for (int i = 0; i <= 10; ++i) BodyTable().Find(i)->HeadOffsetX = i;
-    for (int i = 1; i <= 5; ++i) WeaponTable().Find(i)->Walk[1].GrhIndex = i;
+    for (int i = 0; i <= 10; ++i) LoadableBodyTable().Find(i)->HeadOffsetX = i;
+    for (int i = 1; i <= 5; ++i) LoadableWeaponTable().Find(i)->Walk[1].GrhIndex = i;
   }
   MsgCharacterCreate Create(int16_t index, uint8_t x, uint8_t y, std::string name = "Pepe") {
     MsgCharacterCreate m;
@@ -206,7 +207,7 @@ TEST_F(SessionWorld, InvisibilityBlinksOthersButNeverTheUser) {
 }
 
 TEST_F(SessionWorld, SwingStartsWeaponOnlyWithDamageNumbersOn) {
-  WeaponTable().Find(3)->Walk[3].Speed = 100;
+  LoadableWeaponTable().Find(3)->Walk[3].Speed = 100;
   MsgCharacterCreate create = Create(4, 12, 12);
   create.Weapon = 3;
   Send(create);
@@ -219,7 +220,7 @@ TEST_F(SessionWorld, SwingStartsWeaponOnlyWithDamageNumbersOn) {
 }
 
 TEST_F(SessionWorld, GroundAndTileMessagesCheckTheirTile) {
-  GrhData().Reset(0, 20);
+  LoadableGrhData().Reset(0, 20);
   Feed(Join({Encode(MsgGroundObjectPut{3, 4, 15}), Encode(MsgTileBlocked{3, 4, true}),
              Encode(MsgTileBlocked{101, 4, true}), Encode(MsgGroundObjectPut{3, 5, 21}),
              Encode(MsgDamageNumber{3, 4, 50, 2})}));
@@ -271,8 +272,8 @@ TEST_F(SessionWorld, UserPushedIgnoresBadHeading) {
 }
 
 TEST_F(SessionWorld, GameStartEntersTheGameAndShowsATipOnce) {
-  TipTable().Reset(1, 1);
-  *TipTable().Find(1) = "Usa /AYUDA";
+  LoadableTipTable().Reset(1, 1);
+  *LoadableTipTable().Find(1) = "Usa /AYUDA";
   Process().TipsEnabled = "1";
   Process().FirstLoginPending = true;
   OwnCharIndex() = 1;

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <stdexcept>
 
 #include "core/console.h"
 #include "core/session_state.h"
@@ -133,13 +134,12 @@ TEST_F(ConnectionTest, ANewConnectionStartsWithoutLeftovers) {
   EXPECT_EQ(Seen(), std::vector<std::string>{"fixed:1:-5"});
 }
 
-// Counts the runs of a reset action registered once for the whole test program.
-int& EndedRuns() {
-  static int runs = 0;
-  static const bool registered = (OnConnectionEnded([] { ++runs; }), true);
-  (void)registered;
-  return runs;
+// Stands in for the game session's reset, which lives above the net layer.
+int& SessionEnds() {
+  static int ends = 0;
+  return ends;
 }
+void CountSessionEnd() { ++SessionEnds(); }
 
 struct CloseCase {
   const char* name;
@@ -157,18 +157,14 @@ TEST_F(ConnectionTest, TheEndOfAConnectionClearsItsState) {
     SCOPED_TRACE(c.name);
     TearDown();
     SetUp();
-    EndedRuns() = 0;
+    SetGameSessionReset(CountSessionEnd);
+    SessionEnds() = 0;
     Connect();
     ConnectionState& state = Connection();
     state.Connected = true;
     state.ServerEchoByte = 9;
     state.ServerEchoLongs = {1, 2, 3};
-    SessionState& session = Session();
-    session.CharSkills[22] = 50;
-    session.CharAttributes[1] = 18;
-    session.CharClass = 3;
-    session.Trading = true;
-    session.PingSentAt = 1234;
+    state.LoginMode = kLoginCharacter;
     Forms().Show(FormId::frmMain);
     Forms().Show(FormId::FrmCuenta);
     if (c.creatingCharacter) Forms().Show(FormId::frmCrearPersonaje);
@@ -184,12 +180,8 @@ TEST_F(ConnectionTest, TheEndOfAConnectionClearsItsState) {
     EXPECT_FALSE(state.SecondTimerEnabled);
     EXPECT_EQ(state.ServerEchoByte, 0);
     EXPECT_EQ(state.ServerEchoLongs, (std::array<int32_t, 3>{0, 0, 0}));
-    EXPECT_EQ(session.CharSkills[22], 0);
-    EXPECT_EQ(session.CharAttributes[1], 0);
-    EXPECT_EQ(session.CharClass, 0);
-    EXPECT_FALSE(session.Trading);
-    EXPECT_EQ(session.PingSentAt, 0u);
-    EXPECT_EQ(EndedRuns(), 1);
+    EXPECT_EQ(state.LoginMode, kLoginCharacter);  // kept for the next account operation
+    EXPECT_EQ(SessionEnds(), 1);  // the game session ends with its connection
     EXPECT_FALSE(Forms().IsVisible(FormId::frmMain));
     EXPECT_TRUE(Forms().IsLoaded(FormId::frmMain));
     EXPECT_FALSE(Forms().IsLoaded(FormId::FrmCuenta));
@@ -197,6 +189,49 @@ TEST_F(ConnectionTest, TheEndOfAConnectionClearsItsState) {
     EXPECT_EQ(Forms().IsVisible(FormId::frmCrearPersonaje), c.creatingCharacter);
     // Only a broken connection tells the player why.
     EXPECT_EQ(Dialogs().Size(), c.reset ? 1u : 0u);
+  }
+}
+
+// The end of a connection may be reached again from inside itself (a window's unload
+// step, say) and its resets may fail; neither may keep a later connection from ending.
+class EndOfConnectionTest : public NetFixture {};
+
+TEST_F(EndOfConnectionTest, RunsOnceWhenReachedFromInsideAndAgainAfterAResetThrew) {
+  struct Case {
+    const char* name;
+    void (*sessionReset)();
+    bool throws;
+  };
+  const Case cases[] = {
+      {"a reset that ends the connection again",
+       [] {
+         CountSessionEnd();
+         EndOfConnection();
+       },
+       false},
+      {"a reset that throws", [] { throw std::runtime_error("reset failed"); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SessionEnds() = 0;
+    SetGameSessionReset(c.sessionReset);
+    if (c.throws) {
+      EXPECT_THROW(EndOfConnection(), std::runtime_error);
+    } else {
+      EndOfConnection();
+      EXPECT_EQ(SessionEnds(), 1);
+    }
+
+    // The next connection ends as any other.
+    SetGameSessionReset(CountSessionEnd);
+    SessionEnds() = 0;
+    Connection().ServerEchoByte = 9;
+    Forms().Show(FormId::frmMain);
+    EndOfConnection();
+    EXPECT_EQ(SessionEnds(), 1);
+    EXPECT_EQ(Connection().ServerEchoByte, 0);
+    EXPECT_FALSE(Forms().IsVisible(FormId::frmMain));
+    EXPECT_TRUE(Forms().IsVisible(FormId::frmConnect));
   }
 }
 

@@ -102,6 +102,7 @@ class NetFixture : public ::testing::Test {
     RegisterHandler(MsgProbeFixed::kId, HandleProbeFixed);
     RegisterHandler(MsgProbeList::kId, HandleProbeList);
     SetUnknownMessageAction(nullptr);
+    SetGameSessionReset(nullptr);
     Seen().clear();
     ResetQueues();
     Connection() = ConnectionState{};

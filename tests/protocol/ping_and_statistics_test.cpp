@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/session_state.h"
-#include "net/end_of_connection.h"
 #include "protocol/outgoing_capture.h"
 #include "protocol/ping_writer.h"
 #include "protocol/statistics_request.h"
@@ -78,10 +77,11 @@ TEST_F(PingAndStatistics, PingAndRequestsLeaveAtOnce) {
   EXPECT_TRUE(test::Flushed([] { RequestStatistics(nullptr, nullptr); }));
 }
 
-TEST_F(PingAndStatistics, TheEndOfTheConnectionCancelsTheSequence) {
+// The end of a game session cancels the sequence (its reset is tested with the handlers).
+TEST_F(PingAndStatistics, ACancelledSequenceIgnoresLateReplies) {
   bool called = false;
   RequestStatistics([&] { called = true; }, [&] { called = true; });
-  EndOfConnection();
+  CancelStatisticsRequest();
   Session().SkillsReceived = true;
   EXPECT_EQ(Captured(StatisticsReplyArrived), Bytes{});
   EXPECT_FALSE(called);

@@ -6,6 +6,7 @@
 #include "core/session_state.h"
 #include "core/views/main_window_view.h"
 #include "engine/grh.h"
+#include "engine/grh_tables_loader.h"
 #include "ui/game/main_window.h"
 #include "ui/game/main_window_mouse.h"
 #include "ui_platform/headless_ui.h"
@@ -42,7 +43,7 @@ class InventoryGridPixelsTest : public HeadlessUiTest {
 
 TEST_F(InventoryGridPixelsTest, AmountEquippedMarkAndSelectionFrame) {
   RegisterMainWindow();
-  GrhData().Reset(1, 1);
+  LoadableGrhData().Reset(1, 1);
   Session() = SessionState{};
   clsGrapchicalInventory::Layout layout;
   layout.width = 160;
@@ -72,7 +73,7 @@ TEST_F(InventoryGridPixelsTest, AmountEquippedMarkAndSelectionFrame) {
   EXPECT_EQ(CountNear({left + 84, top + 20, 12, 12}, 0xFFFF00), 0) << "no mark on an unequipped slot";
   EXPECT_GT(CountNear({left + 32, top, 32, 14}, 0xFFFFFF), 10) << "the amount";
   EXPECT_EQ(CountNear({left + 96, top, 32, 32}, 0xFFFFFF), 0) << "an empty slot draws nothing";
-  GrhData().Clear();
+  LoadableGrhData().Clear();
 }
 
 }  // namespace

@@ -102,7 +102,7 @@ TEST(MainWindowTimers, WorkMacroAimsThenUsesAndStopsWithoutASelection) {
   MainInventory().MouseUp(PointerButton::Left, 5, 32 * 40, true);  // nothing selected
   clock.Advance(900);
   RunMainWindowTimers();
-  EXPECT_FALSE(MainInput().WorkMacroOn);
+  EXPECT_FALSE(Engine().WorkMacroRunning);
   EXPECT_EQ(TakeQueued(), Bytes{});
 }
 

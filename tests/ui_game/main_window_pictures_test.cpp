@@ -9,6 +9,7 @@
 #include "core/views/event_windows.h"
 #include "core/views/main_window_view.h"
 #include "engine/grh.h"
+#include "engine/grh_tables_loader.h"
 #include "ui/game/drag_pointer.h"
 #include "ui/game/main_window.h"
 #include "ui/game/main_window_input.h"
@@ -111,8 +112,8 @@ TEST_F(MainWindowPicturesTest, PanelFacesAndLitChatButtons) {
 }
 
 TEST_F(MainWindowPicturesTest, DragPointerWhileARightButtonDragIsUnderWay) {
-  GrhData().Reset(1, 40);
-  GrhData().Find(40)->FileNum = 7;
+  LoadableGrhData().Reset(1, 40);
+  LoadableGrhData().Find(40)->FileNum = 7;
   SlotItem item;
   item.ObjIndex = 3;
   item.GrhIndex = 40;
@@ -147,7 +148,7 @@ TEST_F(MainWindowPicturesTest, DragPointerWhileARightButtonDragIsUnderWay) {
     EXPECT_EQ(MainMouse().DragPointerGrh, 0) << blocked;
     PointerFrames(slot2X, slotY, false);
   }
-  GrhData().Clear();
+  LoadableGrhData().Clear();
 }
 
 }  // namespace

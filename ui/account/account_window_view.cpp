@@ -127,7 +127,6 @@ void RegisterAccountWindowView() {
     buttons.reset();
     picture.Release();
     boxPicture.Release();
-    AccountWindowState() = AccountWindowExtras{};
   });
 }
 

@@ -214,8 +214,6 @@ void RegisterCharacterCreationView() {
     clicked.Clear();
     buttons.reset();
     picture.Release();
-    CreationWindowState() = CreationExtras{};
-    CharacterCreationWindow() = CharacterCreationView{};
   });
 }
 

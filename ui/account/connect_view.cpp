@@ -148,7 +148,6 @@ void RegisterConnectView() {
     buttons.reset();
     picture.Release();
     recoveryPicture.Release();
-    ConnectWindow() = ConnectView{};
   });
 }
 

@@ -86,10 +86,7 @@ void ReleasePictures() {
 
 void RegisterHeadChoiceView() {
   RegisterFormView(FormId::FrmNewCara, DrawHeadChoice, {static_cast<int>(kWidth), static_cast<int>(kHeight), false});
-  Forms().OnUnload(FormId::FrmNewCara, [] {
-    ReleasePictures();
-    HeadChoiceWindow() = HeadChoiceView{};
-  });
+  Forms().OnUnload(FormId::FrmNewCara, ReleasePictures);
 }
 
 }  // namespace kal

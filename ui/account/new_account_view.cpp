@@ -72,7 +72,6 @@ void RegisterNewAccountView() {
     clicked.Clear();
     buttons.reset();
     picture.Release();
-    NewAccountWindow() = NewAccountView{};
   });
 }
 

@@ -186,7 +186,7 @@ void WalkInDirection(int heading) {
   } else if (IsValidCharIndex(OwnCharIndex()) && CharacterAt(OwnCharIndex()).Facing != heading) {
     WriteTurn(static_cast<uint8_t>(heading));
   }
-  if (MainInput().WorkMacroOn) DesactivarMacroTrabajo();
+  if (Engine().WorkMacroRunning) DesactivarMacroTrabajo();
   MoveListenerToUser();
 }
 
@@ -260,7 +260,7 @@ void FirstBoundAction(int k) {
   else if (k == Bound(kKeyHide)) { if (!RefuseWhenDead()) WriteSkillUse(7); }
   else if (k == Bound(kKeyDrop)) DropSelectedItem();
   else if (k == Bound(kKeyUse)) {
-    if (MainInput().WorkMacroOn) DesactivarMacroTrabajo();
+    if (Engine().WorkMacroRunning) DesactivarMacroTrabajo();
     if (ActionTimers().Check(kSlotUseKey, true)) UseSelectedItem(kUseByKeyOrMenu);
   } else if (k == Bound(kKeyRefreshPosition)) {
     if (ActionTimers().Check(kSlotPositionRefresh, true)) WriteKeyActionL();
@@ -283,10 +283,10 @@ void SecondBoundAction(int k) {
     WritePartyAction(1);
   } else if (k == Bound(kKeyWorkMacro)) {
     if (RefuseWhenDead()) return;
-    if (in.WorkMacroOn) DesactivarMacroTrabajo();
+    if (Engine().WorkMacroRunning) DesactivarMacroTrabajo();
     else ActivarMacroTrabajo();
   } else if (k == Bound(kKeyQuit)) {
-    if (in.WorkMacroOn) DesactivarMacroTrabajo();
+    if (Engine().WorkMacroRunning) DesactivarMacroTrabajo();
     WriteSalir();
   } else if (k == Bound(kKeyAttack)) {
     AttackKey();
@@ -323,7 +323,7 @@ void AttackKey() {
   } else if (!t.Check(kSlotAttackSwitch, true)) {
     return;
   }
-  if (MainInput().WorkMacroOn) DesactivarMacroTrabajo();
+  if (Engine().WorkMacroRunning) DesactivarMacroTrabajo();
   WriteAttack();
 }
 
@@ -430,14 +430,12 @@ void ActivarMacroTrabajo() {
     PrintConsoleFont(MainConsole(), "No puedes trabajar en modo combate.", 1, true);
     return;
   }
-  MainInput().WorkMacroOn = true;
   Engine().WorkMacroRunning = true;
   AddToConsole(MainConsole(), "Empiezas a trabajar", 0, 200, 200, false, false, true);
   if (MainWindowHooks().ControlSM) MainWindowHooks().ControlSM(4, true);
 }
 
 void DesactivarMacroTrabajo() {
-  MainInput().WorkMacroOn = false;
   Engine().WorkMacroRunning = false;
   Session().LastCraftedObject = 0;
   Session().PendingAction = 0;

@@ -28,7 +28,6 @@ struct MainWindowInput {
   bool ClanTalkSingleLine = false;
   bool PartyTalkMode = false;
   bool SkillsWindowOpen = false;
-  bool WorkMacroOn = false;
   int TileX = 0, TileY = 0;  // tX, tY: the map tile under the pointer
   uint32_t LastMovementPoll = 0;
   bool LastPollSet = false;

@@ -115,7 +115,7 @@ void MapClick() {
     m.CastClickArmed = false;
   }
   if (s.PendingAction != 0) {
-    if (MainInput().WorkMacroOn) DesactivarMacroTrabajo();
+    if (Engine().WorkMacroRunning) DesactivarMacroTrabajo();
     if (!PendingActionIntervalsPass(s.PendingAction)) {
       CancelPendingAction();
       return;
@@ -195,7 +195,7 @@ void InventoryDoubleClick() {
   if (!mIntervalos().DoubleClickAllowed()) return;
   if (Forms().IsVisible(FormId::frmHerrero) || Forms().IsVisible(FormId::frmCarp)) return;
   if (!ActionTimers().Check(kSlotUseClick, true)) return;
-  if (MainInput().WorkMacroOn) DesactivarMacroTrabajo();
+  if (Engine().WorkMacroRunning) DesactivarMacroTrabajo();
   MainInventory().uMoveItem = false;
   if (!MainMouse().InventoryPressedRight) UseSelectedItem(kUseByDoubleClick);
 }

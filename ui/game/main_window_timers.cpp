@@ -5,6 +5,7 @@
 #include "core/graphical_inventory.h"
 #include "core/session_state.h"
 #include "engine/guild_dialogs.h"
+#include "engine/tile_engine.h"
 #include "net/connection_state.h"
 #include "protocol/movement_writers.h"
 #include "ui/game/main_window_input.h"
@@ -49,7 +50,8 @@ void WorkMacroTick() {
 void RunMainWindowTimers() {
   MainWindowTimers& t = MainTimers();
   const uint32_t now = GetTickCount();
-  t.macrotrabajo.enabled = MainInput().WorkMacroOn;
+  // The work macro's switch is the engine's, so that the end of a game stops it too.
+  t.macrotrabajo.enabled = Engine().WorkMacroRunning;
   if (t.macrotrabajo.Due(now)) WorkMacroTick();
   t.TimerF8.Due(now);  // the anti-macro key counters it clears are not kept by this client
   t.tSec.Due(now);
