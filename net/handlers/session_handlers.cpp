@@ -5,7 +5,6 @@
 #include "core/process_state.h"
 #include "core/random_range.h"
 #include "core/session_state.h"
-#include "core/set_connected.h"
 #include "core/views/main_window_view.h"
 #include "core/views/misc_views.h"
 #include "engine/dialogs.h"
@@ -16,6 +15,7 @@
 #include "net/dispatch.h"
 #include "net/end_of_connection.h"
 #include "net/handlers/handler_support.h"
+#include "net/handlers/set_connected.h"
 #include "net/messages/server_session.h"
 #include "net/queues.h"
 
@@ -105,28 +105,9 @@ void ResetGameSession() {
   ResetCharacters();
 }
 
-// What entering the game needs to know of the session; windows may install their own.
-void InstallSetConnectedSteps() {
-  SetConnectedSteps& steps = SetConnectedHooks();
-  if (!steps.ClearMovementHeld) steps.ClearMovementHeld = [] { Session().MovementHeld = false; };
-  if (!steps.UserCharacterName) {
-    steps.UserCharacterName = [] {
-      const int own = OwnCharIndex();
-      return IsValidCharIndex(own) ? CharacterAt(own).DisplayName : std::string();
-    };
-  }
-  if (!steps.UserStaffRank) {
-    steps.UserStaffRank = [] {
-      const int own = OwnCharIndex();
-      return IsValidCharIndex(own) ? static_cast<int>(CharacterAt(own).Rank) : 0;
-    };
-  }
-}
-
 }  // namespace
 
 void RegisterSessionHandlers() {
-  InstallSetConnectedSteps();
   static const bool resetRegistered = [] {
     OnConnectionEnded(ResetGameSession);
     return true;

@@ -72,7 +72,6 @@ class HandlerTest : public ::testing::Test {
     ResetCharacters();
     MainConsole().Clear();
     MainView() = {};
-    MainWindowHooks() = {};
     PlayerTradeWindow() = {};
     BankWindow() = {};
     MerchantWindow() = {};

@@ -13,6 +13,7 @@
 #include "net/wire.h"
 #include "protocol/messages/client_items.h"
 #include "protocol/messages/client_movement.h"
+#include "protocol/game_window_actions.h"
 #include "support/fake_clock.h"
 #include "ui/game/main_window_input.h"
 #include "ui/game/main_window_timers.h"
@@ -102,7 +103,7 @@ TEST(MainWindowTimers, WorkMacroAimsThenUsesAndStopsWithoutASelection) {
   MainInventory().MouseUp(PointerButton::Left, 5, 32 * 40, true);  // nothing selected
   clock.Advance(900);
   RunMainWindowTimers();
-  EXPECT_FALSE(MainInput().WorkMacroOn);
+  EXPECT_FALSE(Engine().WorkMacroRunning);
   EXPECT_EQ(TakeQueued(), Bytes{});
 }
 

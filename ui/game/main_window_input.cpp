@@ -21,6 +21,7 @@
 #include "engine/movement.h"
 #include "engine/tile_engine.h"
 #include "engine/guild_dialogs.h"
+#include "protocol/game_window_actions.h"
 #include "protocol/item_writers.h"
 #include "ui/game/main_window_mouse.h"
 #include "protocol/party_duel_writers.h"
@@ -186,7 +187,7 @@ void WalkInDirection(int heading) {
   } else if (IsValidCharIndex(OwnCharIndex()) && CharacterAt(OwnCharIndex()).Facing != heading) {
     WriteTurn(static_cast<uint8_t>(heading));
   }
-  if (MainInput().WorkMacroOn) DesactivarMacroTrabajo();
+  if (Engine().WorkMacroRunning) DesactivarMacroTrabajo();
   MoveListenerToUser();
 }
 
@@ -260,7 +261,7 @@ void FirstBoundAction(int k) {
   else if (k == Bound(kKeyHide)) { if (!RefuseWhenDead()) WriteSkillUse(7); }
   else if (k == Bound(kKeyDrop)) DropSelectedItem();
   else if (k == Bound(kKeyUse)) {
-    if (MainInput().WorkMacroOn) DesactivarMacroTrabajo();
+    if (Engine().WorkMacroRunning) DesactivarMacroTrabajo();
     if (ActionTimers().Check(kSlotUseKey, true)) UseSelectedItem(kUseByKeyOrMenu);
   } else if (k == Bound(kKeyRefreshPosition)) {
     if (ActionTimers().Check(kSlotPositionRefresh, true)) WriteKeyActionL();
@@ -283,10 +284,10 @@ void SecondBoundAction(int k) {
     WritePartyAction(1);
   } else if (k == Bound(kKeyWorkMacro)) {
     if (RefuseWhenDead()) return;
-    if (in.WorkMacroOn) DesactivarMacroTrabajo();
+    if (Engine().WorkMacroRunning) DesactivarMacroTrabajo();
     else ActivarMacroTrabajo();
   } else if (k == Bound(kKeyQuit)) {
-    if (in.WorkMacroOn) DesactivarMacroTrabajo();
+    if (Engine().WorkMacroRunning) DesactivarMacroTrabajo();
     WriteSalir();
   } else if (k == Bound(kKeyAttack)) {
     AttackKey();
@@ -323,7 +324,7 @@ void AttackKey() {
   } else if (!t.Check(kSlotAttackSwitch, true)) {
     return;
   }
-  if (MainInput().WorkMacroOn) DesactivarMacroTrabajo();
+  if (Engine().WorkMacroRunning) DesactivarMacroTrabajo();
   WriteAttack();
 }
 
@@ -423,27 +424,6 @@ void DropSelectedItem() {
 
 void PickUpItem() {
   if (!RefuseWhenDead()) WriteKeyActionA();
-}
-
-void ActivarMacroTrabajo() {
-  if (Session().UserCombatMode) {
-    PrintConsoleFont(MainConsole(), "No puedes trabajar en modo combate.", 1, true);
-    return;
-  }
-  MainInput().WorkMacroOn = true;
-  Engine().WorkMacroRunning = true;
-  AddToConsole(MainConsole(), "Empiezas a trabajar", 0, 200, 200, false, false, true);
-  if (MainWindowHooks().ControlSM) MainWindowHooks().ControlSM(4, true);
-}
-
-void DesactivarMacroTrabajo() {
-  MainInput().WorkMacroOn = false;
-  Engine().WorkMacroRunning = false;
-  Session().LastCraftedObject = 0;
-  Session().PendingAction = 0;
-  MainView().CrosshairPointer = false;
-  AddToConsole(MainConsole(), "Dejas de trabajar", 0, 200, 200, false, false, true);
-  if (MainWindowHooks().ControlSM) MainWindowHooks().ControlSM(4, false);
 }
 
 }  // namespace kal

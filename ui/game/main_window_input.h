@@ -28,7 +28,6 @@ struct MainWindowInput {
   bool ClanTalkSingleLine = false;
   bool PartyTalkMode = false;
   bool SkillsWindowOpen = false;
-  bool WorkMacroOn = false;
   int TileX = 0, TileY = 0;  // tX, tY: the map tile under the pointer
   uint32_t LastMovementPoll = 0;
   bool LastPollSet = false;
@@ -63,8 +62,6 @@ void UseSelectedItem(int kind);
 void EquipSelectedItem();
 void DropSelectedItem();
 void PickUpItem();
-void ActivarMacroTrabajo();
-void DesactivarMacroTrabajo();
 void AttackKey();
 
 }  // namespace kal

@@ -7,6 +7,8 @@
 #include "engine/guild_dialogs.h"
 #include "net/connection_state.h"
 #include "protocol/movement_writers.h"
+#include "engine/tile_engine.h"
+#include "protocol/game_window_actions.h"
 #include "ui/game/main_window_input.h"
 
 namespace kal {
@@ -49,7 +51,7 @@ void WorkMacroTick() {
 void RunMainWindowTimers() {
   MainWindowTimers& t = MainTimers();
   const uint32_t now = GetTickCount();
-  t.macrotrabajo.enabled = MainInput().WorkMacroOn;
+  t.macrotrabajo.enabled = Engine().WorkMacroRunning;
   if (t.macrotrabajo.Due(now)) WorkMacroTick();
   t.TimerF8.Due(now);  // the anti-macro key counters it clears are not kept by this client
   t.tSec.Due(now);
