@@ -330,7 +330,10 @@ bool FinishStartup() {
 
 void RunClient(const CommandLine& commandLine) {
   BeginStartup(commandLine);
-  while (FullScreenQuestionPending() && !Process().CloseRequested) ProcessWindowEvents(false);
+  while (FullScreenQuestionPending() && !Process().CloseRequested) {
+    ProcessWindowEvents(false);
+    ReportProgress();
+  }
   if (!Process().CloseRequested && FinishStartup()) RunMainLoop();
   ShutdownClient();
 }

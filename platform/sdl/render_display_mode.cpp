@@ -1,6 +1,7 @@
 #include "platform/sdl/render_display_mode.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace kal {
 namespace {
@@ -29,12 +30,11 @@ bool ApplyFullScreen(SDL_Window* window, SDL_Renderer* renderer, bool fullScreen
 }
 
 void WindowToGame(SDL_Renderer* renderer, float windowX, float windowY, float& gameX, float& gameY) {
-  if (!renderer) {
-    gameX = windowX;
-    gameY = windowY;
-    return;
-  }
-  SDL_RenderWindowToLogical(renderer, static_cast<int>(windowX), static_cast<int>(windowY), &gameX, &gameY);
+  int width = kWidth, height = kHeight;
+  if (renderer) SDL_GetRendererOutputSize(renderer, &width, &height);
+  const GamePlacement placement = PlaceGame(width, height);
+  gameX = std::floor((windowX - static_cast<float>(placement.left)) / static_cast<float>(placement.scale));
+  gameY = std::floor((windowY - static_cast<float>(placement.top)) / static_cast<float>(placement.scale));
 }
 
 }  // namespace kal

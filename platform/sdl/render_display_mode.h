@@ -16,8 +16,8 @@ GamePlacement PlaceGame(int windowWidth, int windowHeight);
 // False when SDL refused (the window then stays as it was).
 bool ApplyFullScreen(SDL_Window* window, SDL_Renderer* renderer, bool fullScreen);
 
-// A pointer position in window pixels as a game pixel, exactly as the renderer places
-// the picture.
+// A pointer position in window pixels as the game pixel under it, by the placement the
+// renderer's logical size gives the picture (PlaceGame of its output size).
 void WindowToGame(SDL_Renderer* renderer, float windowX, float windowY, float& gameX, float& gameY);
 
 }  // namespace kal
