@@ -6,15 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "app/client_wiring.h"
+#include "client/client.h"
 #include "core/command_line.h"
 #include "core/paths.h"
-#include "core/startup.h"
 #include "platform/sdl/game_window.h"
 #include "platform/sdl/imgui_layer.h"
 #include "platform/sdl/quit_signals.h"
-#include "ui/all_views.h"
-#include "ui/ui_frame.h"
 
 namespace {
 
@@ -58,9 +55,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "kalvoria: no se pudo iniciar la interfaz\n");
     return 1;
   }
-  SetUiWindow(&window);
-  RegisterAllViews();
-  WireClientSteps(window, commandLine);
-  RunClient();
-  return 0;
+  AssembleClient(window);
+  RunClient(commandLine);
 }

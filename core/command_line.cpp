@@ -26,6 +26,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, const char* e
     const std::string& arg = args[i];
     if (arg == "--help" || arg == "-h") {
       result.help = true;
+    } else if (arg == "--windowed") {
+      result.windowed = true;
     } else if (arg == "--home") {
       if (i + 1 < args.size() && !args[i + 1].empty()) {
         result.homeFolder = args[++i];
@@ -42,8 +44,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, const char* e
 }
 
 std::string CommandLineUsage() {
-  return "Uso: kalvoria [--home CARPETA] [/NORES] [/UPTODATE]\n"
+  return "Uso: kalvoria [--home CARPETA] [--windowed] [/NORES] [/UPTODATE]\n"
          "  --home CARPETA  carpeta del programa (por defecto $KALVORIA_HOME o la del ejecutable)\n"
+         "  --windowed      en ventana, sin la pregunta de pantalla completa\n"
          "  /NORES          no cambiar la resolucion de pantalla\n"
          "  /UPTODATE       aceptado, sin efecto\n"
          "  --help          muestra esta ayuda\n";

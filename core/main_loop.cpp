@@ -2,43 +2,13 @@
 
 #include "core/clock.h"
 #include "core/forms.h"
-#include "core/process_state.h"
 
 namespace kal {
 namespace {
 
 uint32_t lastFrameRateUpdate = 0;
 
-template <class F>
-void Guarded(F&& body) {
-  try {
-    body();
-  } catch (...) {
-  }
-}
-
-void Call(const std::function<void()>& step) {
-  if (step) Guarded(step);
-}
-
-void UpdateFrameRateLabel() {
-  const uint32_t now = GetTickCount();
-  if (now - lastFrameRateUpdate < 1000) return;
-  MainLoopSteps& hooks = MainLoopHooks();
-  if (Process().ShowFpsLabel && hooks.SetFpsLabel)
-    Guarded([&] {
-      const int fps = hooks.FramesPerSecond ? hooks.FramesPerSecond() : 0;
-      hooks.SetFpsLabel(std::to_string(fps));
-    });
-  lastFrameRateUpdate = now;
-}
-
 }  // namespace
-
-MainLoopSteps& MainLoopHooks() {
-  static MainLoopSteps steps;
-  return steps;
-}
 
 bool MainWindowDrawable() {
   const FormState* main = Forms().Find(FormId::frmMain);
@@ -53,27 +23,11 @@ float FadeRoof(float alpha, bool underRoof) {
 
 void MarkFrameRateUpdate() { lastFrameRateUpdate = GetTickCount(); }
 
-void MainLoopPass() {
-  MainLoopSteps& hooks = MainLoopHooks();
-  bool frameDrawn = false;
-  if (MainWindowDrawable()) {
-    if (hooks.RenderFrame) {
-      Call(hooks.RenderFrame);
-      frameDrawn = true;
-    }
-    bool underRoof = false;
-    if (hooks.UnderRoof) Guarded([&] { underRoof = hooks.UnderRoof(); });
-    Process().RoofAlpha = FadeRoof(Process().RoofAlpha, underRoof);
-    Call(hooks.UpdateFireSound);
-    Call(hooks.PollMovementKeys);
-  }
-  UpdateFrameRateLabel();
-  Call(hooks.FlushOutgoingQueue);
-  if (hooks.ProcessWindowEvents) Guarded([&] { hooks.ProcessWindowEvents(frameDrawn); });
-}
-
-void RunMainLoop() {
-  while (Process().RunFlag) MainLoopPass();
+bool FrameRateUpdateDue() {
+  const uint32_t now = GetTickCount();
+  if (now - lastFrameRateUpdate < kFrameRateLabelMs) return false;
+  lastFrameRateUpdate = now;
+  return true;
 }
 
 }  // namespace kal

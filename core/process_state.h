@@ -7,6 +7,7 @@ namespace kal {
 
 struct ProcessState {
   bool RunFlag = false;             // the main loop runs while set
+  bool CloseRequested = false;      // closed by the player or a signal: start-up stops too
   bool NoResolutionChange = false;  // windowed: never change the display mode
   uint8_t FullScreenColorDepth = 32;
   int16_t CurrentMap = 0;

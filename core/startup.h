@@ -1,6 +1,8 @@
 #pragma once
-// The start-up sequence behind the loading window, in its fixed order. Each step runs
-// with errors ignored; the calls into other subsystems go through StartupHooks().
+// The headless pieces of start-up: the version caption, the colour depth, where the
+// program folder is remembered. The sequence itself is the client assembly's
+// (client/client_startup.cpp).
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -10,13 +12,10 @@ inline constexpr int kVersionMajor = 0;
 inline constexpr int kVersionMinor = 5;
 inline constexpr int kVersionRevision = 6;
 
-// Runs steps 1 to 29 and leaves RunFlag set; the caller then runs the main loop.
-void RunStartupSequence();
-// The whole run: start-up, the main loop while RunFlag holds, then ShutdownClient.
-void RunClient();
-
 // Short name of the running Windows version: there is none here.
 std::string GetWindowsVersionName();
+// Bits per pixel for a display-mode change: 16 on "W 7" and "W XP", else 32.
+uint8_t FullScreenColorDepthFor(const std::string& windowsVersion);
 // "v0.5 Build: 6".
 std::string VersionLabelText();
 

@@ -1,6 +1,6 @@
 #include "engine/fatal_error.h"
 
-#include "core/shutdown.h"
+#include "core/shutdown_question.h"
 
 namespace kal {
 
@@ -12,7 +12,7 @@ void EndWithMessage(std::string text, std::string title, MsgBoxIcon icon) {
   if (endRequested) return;
   endRequested = true;
   MsgBox(std::move(text), MsgBoxButtons::OK, icon, std::move(title),
-         [](MsgBoxResult) { ShutdownClient(); });
+         [](MsgBoxResult) { RequestClose(); });
 }
 
 bool EndRequested() { return endRequested; }

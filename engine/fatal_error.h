@@ -1,6 +1,6 @@
 #pragma once
-// An error that ends the program: its message box is shown once, and the shutdown runs
-// when the player closes it. Drawing stops meanwhile.
+// An error that ends the program: its message box is shown once, and when the player
+// closes it the main loop ends and the client shuts down. Drawing stops meanwhile.
 #include <string>
 
 #include "core/dialogs.h"

@@ -17,6 +17,7 @@
 #include "protocol/status_writers.h"
 #include "protocol/trade_writers.h"
 #include "protocol/typed_line_parser.h"
+#include "protocol/game_window_actions.h"
 
 namespace kal {
 namespace {
@@ -47,9 +48,7 @@ void Salir(const TypedLine&) {
     PrintParserText("No puedes salir estando paralizado.", ConsoleStyle::Alert);
     return;
   }
-  if (Engine().WorkMacroRunning && MainWindowHooks().DesactivarMacroTrabajo) {
-    MainWindowHooks().DesactivarMacroTrabajo();
-  }
+  if (Engine().WorkMacroRunning) DesactivarMacroTrabajo();
   WriteSalir();
 }
 

@@ -16,6 +16,12 @@ bool IsKey(const SDL_Event& event) {
   return event.type == SDL_KEYDOWN || event.type == SDL_KEYUP;
 }
 
+// The window manager's close: while in game it asks first, as the close control does.
+void WindowCloseRequested() {
+  if (Forms().IsVisible(FormId::frmMain)) AskToCloseClient();
+  else RequestClose();
+}
+
 void SetMainWindowMinimised(bool minimised) {
   if (Forms().IsLoaded(FormId::frmMain)) Forms().Get(FormId::frmMain).minimised = minimised;
 }
@@ -53,10 +59,10 @@ void EventPump::Handle(const SDL_Event& event) {
   if (ImGuiReady()) ImGuiProcessEvent(event);
   switch (event.type) {
     case SDL_QUIT:
-      RequestClose();
+      WindowCloseRequested();
       break;
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_CLOSE) RequestClose();
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) WindowCloseRequested();
       if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) SetMainWindowMinimised(true);
       if (event.window.event == SDL_WINDOWEVENT_RESTORED) SetMainWindowMinimised(false);
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) GameKeys().ReleaseAll();

@@ -37,7 +37,7 @@ void DrawUiFrame(bool frameDrawn) {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
   }
-  PrepareImGuiFrame(uiWindow->Scale());
+  PrepareImGuiFrame(renderer);
   if (beforeUiFrame) beforeUiFrame();
   ImGui::NewFrame();
   DrawForms();

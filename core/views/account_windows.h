@@ -43,6 +43,12 @@ struct HeadChoiceView {  // FrmNewCara
   int position = 1;  // 1-based in HeadTables(race, gender)
 };
 
+// frmConnect's label `version`: written at start-up, kept while the window comes and goes.
+inline std::string& ConnectVersionCaption() {
+  static std::string caption;
+  return caption;
+}
+
 inline ConnectView& ConnectWindow() {
   static ConnectView view;
   return view;

@@ -2,7 +2,6 @@
 // What the game window shows of the player's state: the handlers set it, the window draws
 // it. Each statistic label exists five times in the window; all five show the one text.
 #include <array>
-#include <functional>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -22,7 +21,8 @@ inline constexpr WindowSlot kMapView{16, 152, 544, 416};     // MainViewPic
 inline constexpr WindowSlot kConsole{16, 8, 544, 118};       // RecTxt
 inline constexpr WindowSlot kTalkBox{16, 130, 544, 19};      // SendTxt, SendRmstxt, SendGms
 inline constexpr WindowSlot kName{584, 10, 180, 14};         // Label8
-inline constexpr WindowSlot kMinimise{774, 8, 14, 14};       // lblMinimizar
+inline constexpr WindowSlot kMinimise{756, 8, 14, 14};       // lblMinimizar
+inline constexpr WindowSlot kClose{774, 8, 14, 14};          // Cerrar
 inline constexpr WindowSlot kLevel{584, 28, 110, 14};        // lvllbl, lblporclvl
 inline constexpr WindowSlot kClan{584, 44, 200, 14};         // lblclan
 // Health, mana and stamina: a bar and its numbers on each row.
@@ -54,6 +54,10 @@ inline constexpr WindowSlot kMapName{16, 577, 240, 14};  // lblmapaname, Coord, 
 struct MainWindowView {
   bool IsPlaying = false;
 
+  std::string Name;  // Label8: the character's name, written on entering the game
+  std::string Fps;   // lblFPS: the frame rate, written once a second while in game
+  std::string SafeCaption, DragSafeCaption;  // IconoSeg, IconosegD
+
   std::string Health, Mana, Stamina;  // lblVida, lblMana, lblEnergia
   int HealthBar = 0, ManaBar = 0, StaminaBar = 0;  // Hpshp, MANShp, STAShp widths
   std::string Level;       // lvllbl
@@ -74,21 +78,9 @@ struct MainWindowView {
   bool SpellMacroOn = false;      // TrainingMacro runs; the window keeps it current
 };
 
-// Actions of the game window that the server can trigger; the window installs them.
-struct MainWindowActions {
-  std::function<void()> DesactivarMacroHechizos;
-  std::function<void()> DesactivarMacroTrabajo;
-  std::function<void(int indicator, bool on)> ControlSM;
-};
-
 inline MainWindowView& MainView() {
   static MainWindowView view;
   return view;
-}
-
-inline MainWindowActions& MainWindowHooks() {
-  static MainWindowActions actions;
-  return actions;
 }
 
 }  // namespace kal

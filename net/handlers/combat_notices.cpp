@@ -12,6 +12,7 @@
 #include "net/handlers/target_request.h"
 #include "net/messages/server_chat.h"
 #include "net/queues.h"
+#include "protocol/game_window_actions.h"
 
 namespace kal {
 namespace {
@@ -42,10 +43,6 @@ const BodyPartTexts& BodyPart(int part) {
 }
 
 void RedBold(const std::string& text) { PrintConsoleLine(text, 255, 0, 0, true, false); }
-
-void ControlSM(int indicator, bool on) {
-  if (MainWindowHooks().ControlSM) MainWindowHooks().ControlSM(indicator, on);
-}
 
 void KillScreenshot(int32_t experience) {
   const ClientOptions& o = Settings().options;

@@ -14,6 +14,7 @@
 #include "net/messages/server_player.h"
 #include "net/queues.h"
 #include "protocol/trade_writers.h"
+#include "protocol/game_window_actions.h"
 
 namespace kal {
 namespace {
@@ -72,8 +73,7 @@ void HandleSkillTargetRequest() {
 void HandleWorkStop() {
   ReadMessage<MsgWorkStop>(IncomingQueue());
   PrintConsoleFont(MainConsole(), "¡Has terminado de trabajar!", 3, true);
-  const MainWindowActions& actions = MainWindowHooks();
-  if (Engine().WorkMacroRunning && actions.DesactivarMacroTrabajo) actions.DesactivarMacroTrabajo();
+  if (Engine().WorkMacroRunning) DesactivarMacroTrabajo();
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "net/handlers/handler_support.h"
 #include "net/messages/server_player.h"
 #include "net/queues.h"
+#include "protocol/game_window_actions.h"
 
 namespace kal {
 namespace {
@@ -76,9 +77,8 @@ void ApplyDeadRule() {
   SessionState& s = Session();
   s.UserDead = s.HealthNow == 0;
   if (!s.UserDead) return;
-  const MainWindowActions& actions = MainWindowHooks();
-  if (MainView().SpellMacroOn && actions.DesactivarMacroHechizos) actions.DesactivarMacroHechizos();
-  if (Engine().WorkMacroRunning && actions.DesactivarMacroTrabajo) actions.DesactivarMacroTrabajo();
+  if (MainView().SpellMacroOn) DesactivarMacroHechizos();
+  if (Engine().WorkMacroRunning) DesactivarMacroTrabajo();
 }
 
 void HandleSetHealth() {

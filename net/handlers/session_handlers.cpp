@@ -4,13 +4,14 @@
 #include "core/process_state.h"
 #include "core/random_range.h"
 #include "core/session_state.h"
-#include "core/set_connected.h"
+#include "core/views/main_window_view.h"
 #include "core/views/misc_views.h"
 #include "net/connection_send.h"
 #include "net/connection_state.h"
 #include "net/dispatch.h"
 #include "net/end_of_connection.h"
 #include "net/handlers/handler_support.h"
+#include "net/handlers/set_connected.h"
 #include "net/messages/server_session.h"
 #include "net/queues.h"
 
@@ -79,28 +80,9 @@ void HandleExchangePointsSet() {
   Session().ExchangePoints = ReadMessage<MsgExchangePointsSet>(IncomingQueue()).Points;
 }
 
-// What entering the game needs to know of the session; windows may install their own.
-void InstallSetConnectedSteps() {
-  SetConnectedSteps& steps = SetConnectedHooks();
-  if (!steps.ClearMovementHeld) steps.ClearMovementHeld = [] { Session().MovementHeld = false; };
-  if (!steps.UserCharacterName) {
-    steps.UserCharacterName = [] {
-      const int own = OwnCharIndex();
-      return IsValidCharIndex(own) ? CharacterAt(own).DisplayName : std::string();
-    };
-  }
-  if (!steps.UserStaffRank) {
-    steps.UserStaffRank = [] {
-      const int own = OwnCharIndex();
-      return IsValidCharIndex(own) ? static_cast<int>(CharacterAt(own).Rank) : 0;
-    };
-  }
-}
-
 }  // namespace
 
 void RegisterSessionHandlers() {
-  InstallSetConnectedSteps();
   RegisterHandler(MsgGameStart::kId, HandleGameStart);
   RegisterHandler(MsgGameEnd::kId, HandleGameEnd);
   RegisterHandler(MsgAccountCharacters::kId, HandleAccountCharacters);

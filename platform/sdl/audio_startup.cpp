@@ -5,14 +5,11 @@
 #include "audio/audio.h"
 #include "core/paths.h"
 #include "core/settings_files.h"
-#include "core/shutdown.h"
-#include "core/startup_steps.h"
 #include "platform/sdl/audio_device_sdl.h"
 
 namespace kal {
-namespace {
 
-void InitAudio() {
+void StartAudio() {
   const StartupSettings& folders = Settings().startup.settings;
   IAudioDevice* device = SdlAudio().Open() ? &SdlAudio() : nullptr;
   Audio().Initialize(device, ResolvePath("\\" + folders.SoundFolder + "\\"),
@@ -26,14 +23,6 @@ void InitAudio() {
 void ReleaseAudio() {
   Audio().Release();
   SdlAudio().Close();
-}
-
-}  // namespace
-
-void InstallAudioHooks() {
-  StartupHooks().InitAudio = InitAudio;
-  StartupHooks().PlayMp3 = [](const std::filesystem::path& tune) { Audio().MusicMP3Play(tune); };
-  ShutdownHooks().ReleaseAudio = ReleaseAudio;
 }
 
 }  // namespace kal

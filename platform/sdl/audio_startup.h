@@ -1,9 +1,10 @@
 #pragma once
-// Puts audio into the start-up and shutdown sequences: the device opens (or the client runs
-// silently), clsAudio starts with the sound and music folders of the start-up settings and
-// the switches of the client options, and the start-up tune plays.
+// Audio over the SDL device: started with the folders and switches of the settings, and
+// released at shutdown.
+
 namespace kal {
 
-void InstallAudioHooks();
+void StartAudio();
+void ReleaseAudio();
 
 }  // namespace kal

@@ -25,10 +25,10 @@ bool GameWindow::Open(bool headless, std::string* error) {
   SDL_Rect usable{0, 0, kGameWidth, kGameHeight};
   if (!headless_ && SDL_GetDisplayUsableBounds(0, &usable) != 0)
     usable = {0, 0, kGameWidth, kGameHeight};
-  scale_ = FitScale(usable.w, usable.h);
+  const int scale = FitScale(usable.w, usable.h);
 
   window_ = SDL_CreateWindow("Kalvoria MO", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             kGameWidth * scale_, kGameHeight * scale_, SDL_WINDOW_BORDERLESS);
+                             kGameWidth * scale, kGameHeight * scale, SDL_WINDOW_BORDERLESS);
   if (!window_) {
     if (error) *error = SDL_GetError();
     Close();

@@ -27,7 +27,6 @@ class GameWindow {
 
   SDL_Window* Window() const { return window_; }
   SDL_Renderer* Renderer() const { return renderer_; }
-  int Scale() const { return scale_; }
   bool Headless() const { return headless_; }
   bool SoftwareRenderer() const { return software_; }
   bool Minimised() const;
@@ -35,7 +34,6 @@ class GameWindow {
  private:
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  int scale_ = 1;
   bool headless_ = false;
   bool software_ = false;
   bool sdlStarted_ = false;

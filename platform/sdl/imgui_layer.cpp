@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+#include "platform/sdl/render_display_mode.h"
+
 namespace kal {
 namespace {
 
@@ -100,16 +102,13 @@ bool ImGuiReady() { return ready; }
 
 void ImGuiProcessEvent(const SDL_Event& event) { ImGui_ImplSDL2_ProcessEvent(&event); }
 
-void PrepareImGuiFrame(int scale) {
+void PrepareImGuiFrame(SDL_Renderer* renderer) {
   ImGui_ImplSDLRenderer_NewFrame();
   ImGui_ImplSDL2_NewFrame();
   ImGuiIO& io = ImGui::GetIO();
   io.DisplaySize = ImVec2(800, 600);
   io.DisplayFramebufferScale = ImVec2(1, 1);
-  if (scale > 1 && ImGui::IsMousePosValid()) {
-    io.MousePos.x /= static_cast<float>(scale);
-    io.MousePos.y /= static_cast<float>(scale);
-  }
+  if (ImGui::IsMousePosValid()) WindowToGame(renderer, io.MousePos.x, io.MousePos.y, io.MousePos.x, io.MousePos.y);
 }
 
 void RenderImGuiFrame() {

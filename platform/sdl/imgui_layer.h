@@ -12,9 +12,10 @@ bool ImGuiReady();
 
 // Feeds one SDL event to ImGui.
 void ImGuiProcessEvent(const SDL_Event& event);
-// Backend new-frame work and the game-pixel fix-ups; callers may then adjust io (tests
+// Backend new-frame work and the game-pixel fix-ups (the pointer mapped from window to
+// game pixels as the renderer places the picture); callers may then adjust io (tests
 // place the mouse here) before ImGui::NewFrame.
-void PrepareImGuiFrame(int scale);
+void PrepareImGuiFrame(SDL_Renderer* renderer);
 // ImGui::Render and the draw data onto the renderer (not presented).
 void RenderImGuiFrame();
 

@@ -167,8 +167,11 @@ TEST_F(ClientPlaysTest, LogsInPlaysFromTheListAndWalksWhereTheServerAgrees) {
                        {"KALVORIA_SERVER_HOST", "127.0.0.1"},
                        {"KALVORIA_SERVER_PORT", std::to_string(*port)}});
   ASSERT_TRUE(client.Started());
-  ASSERT_TRUE(client.WaitForOutput("kalvoria: frmConnect shown", std::chrono::seconds(120))) << client.Output();
+  // The first thing the client asks: full screen? Escape answers No, as a player would.
+  ASSERT_TRUE(client.WaitForOutput("kalvoria: message box shown", std::chrono::seconds(120))) << client.Output();
   Xdotool({"search", "--sync", "--name", "Kalvoria MO", "windowfocus", "--sync"});
+  Xdotool({"key", "Escape"});
+  ASSERT_TRUE(client.WaitForOutput("kalvoria: frmConnect shown", std::chrono::seconds(120))) << client.Output();
 
   // Account, Tab, password, Enter: the account window lists the character.
   Xdotool({"type", "--delay", "30", kAccount});

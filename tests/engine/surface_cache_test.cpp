@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/dialogs.h"
+#include "core/process_state.h"
 #include "engine/fatal_error.h"
 #include "engine/surface_cache.h"
 #include "engine_test_support.h"
@@ -106,6 +107,10 @@ TEST_F(SurfaceCache, EvictsAndRetriesWhenTheDeviceIsFull) {
   ASSERT_NE(Dialogs().TopMessage(), nullptr);
   EXPECT_EQ(Dialogs().TopMessage()->text.rfind("No hay memoria disponible!", 0), 0u);
   EXPECT_TRUE(EndRequested());
+  // Closing the message ends the main loop; the client then shuts down.
+  Process().RunFlag = true;
+  Dialogs().Answer(MsgBoxResult::OK);
+  EXPECT_FALSE(Process().RunFlag);
 }
 
 TEST_F(SurfaceCache, SharedBucketsAndMissingBitmaps) {

@@ -154,13 +154,12 @@ TEST_F(ChatConsole, CombatNotices) {
 
 TEST_F(ChatConsole, CombatNoticeSwitchesTravelAndScreenshots) {
   Place(2, "Lobo");
-  std::vector<std::pair<int, bool>> indicators;
-  MainWindowHooks().ControlSM = [&](int i, bool on) { indicators.emplace_back(i, on); };
   Settings().options.ScreenshotOnKill = Settings().options.FragShooter = true;
   Settings().options.KillScreenshotLevel = 50;
   Feed(Join({Encode(MsgCombatNotice{6, 0, 0, 0, 0, ""}), Encode(MsgCombatNotice{11, 0, 0, 0, 0, ""}),
              Encode(MsgCombatNotice{23, 0, 1, 5, 0, "Nix"}), Encode(MsgCombatNotice{20, 2, 0, 0, 100, ""})}));
-  EXPECT_EQ(indicators, (std::vector<std::pair<int, bool>>{{1, true}, {0, true}}));
+  // 6 turns the safe on; 11 (the status indicator) shows nothing.
+  EXPECT_EQ(MainConsole().Runs().front().text, "SEGURO ACTIVADO");
   EXPECT_TRUE(Session().Traveling);
   EXPECT_FALSE(Session().TakeScreenshot);  // half of 100 is not above 50
   Send(MsgCombatNotice{20, 2, 0, 0, 102, ""});

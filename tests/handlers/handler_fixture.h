@@ -70,7 +70,7 @@ class HandlerTest : public ::testing::Test {
     RegisterAllHandlers();
     IncomingQueue().Clear();
     ResetGameSessionLifetime();
-    MainWindowHooks() = {};
+    MainView() = {};
     PlayerTradeWindow() = {};
     BankWindow() = {};
     MerchantWindow() = {};

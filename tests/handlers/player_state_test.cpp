@@ -35,9 +35,6 @@ class PlayerState : public HandlerTest {
 };
 
 TEST_F(PlayerState, HealthBarAndTheDeadRule) {
-  int spellMacroStops = 0, workMacroStops = 0;
-  MainWindowHooks().DesactivarMacroHechizos = [&] { ++spellMacroStops; };
-  MainWindowHooks().DesactivarMacroTrabajo = [&] { ++workMacroStops; };
   MainView().SpellMacroOn = true;
   Engine().WorkMacroRunning = true;
   Session().HealthMax = 200;
@@ -48,8 +45,10 @@ TEST_F(PlayerState, HealthBarAndTheDeadRule) {
     EXPECT_EQ(MainView().HealthBar, c.bar) << c.hp;
     EXPECT_EQ(Session().UserDead, c.dead) << c.hp;
   }
-  EXPECT_EQ(spellMacroStops, 1);
-  EXPECT_EQ(workMacroStops, 1);
+  // Both macros stopped by the first death, and only once.
+  EXPECT_FALSE(MainView().SpellMacroOn);
+  EXPECT_FALSE(Engine().WorkMacroRunning);
+  EXPECT_EQ(MainConsole().Text(), "Dejas de trabajar");
   EXPECT_EQ(MainView().Health, "400/200");
 }
 
@@ -283,13 +282,16 @@ TEST_F(PlayerState, TargetRequestsAndWorkStop) {
   EXPECT_EQ(LastRun().color, RGB(100, 100, 120));
   Send(MsgSkillTargetRequest{3});
   EXPECT_EQ(MainConsole().Text(), "Haz click sobre el árbol...");
-  int stops = 0;
-  MainWindowHooks().DesactivarMacroTrabajo = [&] { ++stops; };
   Engine().WorkMacroRunning = true;
   Send(MsgWorkStop{});
-  EXPECT_EQ(LastRun().text, "\r\n¡Has terminado de trabajar!");
-  EXPECT_EQ(LastRun().color, RGB(65, 190, 156));
-  EXPECT_EQ(stops, 1);
+  const std::vector<ConsoleRun>& runs = MainConsole().Runs();
+  ASSERT_GE(runs.size(), 2u);
+  EXPECT_EQ(runs[runs.size() - 2].text, "\r\n¡Has terminado de trabajar!");
+  EXPECT_EQ(runs[runs.size() - 2].color, RGB(65, 190, 156));
+  EXPECT_EQ(LastRun().text, "\r\nDejas de trabajar");  // the macro stopped
+  EXPECT_FALSE(Engine().WorkMacroRunning);
+  EXPECT_EQ(Session().PendingAction, 0);
+  EXPECT_FALSE(MainView().CrosshairPointer);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The real client started on an empty program folder: it runs its start-up, reaches the
-// connect window, and on SIGTERM shuts down in order and writes its settings files.
+// The real client started on a copy of the demo program folder: it runs its start-up
+// ("--windowed" answers the full-screen question, as no key can be pressed here), reaches
+// the connect window, and on SIGTERM shuts down in order and writes its settings files.
 // Once headless, once in a real window on Xvfb (with a screenshot kept in the build).
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/demo_world.h"
 #include "support/virtual_display.h"
 
 namespace kal::test {
@@ -28,7 +30,11 @@ class ClientSmokeTest : public ::testing::Test {
             ("kal_smoke_" + std::to_string(getpid()) + "_" +
              ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(base_);
-    fs::create_directories(base_ / "home");
+    fs::create_directories(base_);
+    const fs::path world = DemoWorldFolder::Get().Path();
+    ASSERT_FALSE(world.empty()) << DemoWorldFolder::Get().Log();
+    fs::copy(world, base_ / "home", fs::copy_options::recursive);
+    for (const char* written : {"INIT/Inicio.con", "INIT/mo.dat"}) fs::remove(base_ / "home" / written);
   }
   void TearDown() override { fs::remove_all(base_); }
 
@@ -38,12 +44,12 @@ class ClientSmokeTest : public ::testing::Test {
 
   // Start, connect window, SIGTERM, clean exit, settings written.
   void RunToConnectAndStop(std::map<std::string, std::string> env) {
-    ChildProcess client({kClient.string(), "--home", (base_ / "home").string(), "/NORES"}, env);
+    ChildProcess client({kClient.string(), "--home", (base_ / "home").string(), "--windowed", "/NORES"}, env);
     ASSERT_TRUE(client.Started());
     ASSERT_TRUE(client.WaitForOutput(kConnectLine)) << client.Output();
     if (afterConnect_) afterConnect_(env);
     EXPECT_EQ(client.Terminate(), 0) << client.Output();
-    for (const char* file : {"init/Inicio.con", "init/mo.dat"})
+    for (const char* file : {"INIT/Inicio.con", "INIT/mo.dat"})
       EXPECT_TRUE(fs::is_regular_file(base_ / "home" / file)) << file;
     std::ifstream ini(base_ / "config" / "kalvoria" / "client.ini", std::ios::binary);
     std::stringstream text;

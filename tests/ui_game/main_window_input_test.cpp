@@ -13,6 +13,7 @@
 #include "net/wire.h"
 #include "protocol/messages/client_items.h"
 #include "protocol/messages/client_movement.h"
+#include "protocol/game_window_actions.h"
 #include "support/fake_clock.h"
 #include "ui/game/main_window_input.h"
 #include "ui/game/main_window_timers.h"

@@ -9,13 +9,10 @@
 
 #include "core/dialogs.h"
 #include "core/forms.h"
-#include "core/main_loop.h"
 #include "core/paths.h"
 #include "core/process_state.h"
-#include "core/set_connected.h"
-#include "core/shutdown.h"
+#include "core/run_step.h"
 #include "core/startup_loading_window.h"
-#include "core/startup_steps.h"
 #include "support/window_views.h"
 
 namespace kal::test {
@@ -43,18 +40,10 @@ class ClientStateTest : public ::testing::Test {
     Dialogs().Clear();
     Process() = ProcessState{};
     LoadingWindow() = LoadingWindowState{};
-    StartupHooks() = StartupSteps{};
-    MainLoopHooks() = MainLoopSteps{};
-    ShutdownHooks() = ShutdownSteps{};
-    SetConnectedHooks() = SetConnectedSteps{};
-  }
-  // A step that records its name when it runs.
-  std::function<void()> Record(std::string name) {
-    return [this, name] { calls_.push_back(name); };
+    SetStepTrace(nullptr);
   }
 
   std::filesystem::path folder_;
-  std::vector<std::string> calls_;
 };
 
 }  // namespace kal::test

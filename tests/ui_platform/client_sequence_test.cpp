@@ -1,93 +1,166 @@
-// Start-up order, the main-loop pass, shutdown, entering the game and the close question.
+// The real client assembly on the headless window: start-up order around the full-screen
+// question, the frame pass, entering the game, closing, shutdown, and the step guard.
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
+#include "client/client.h"
+#include "client/client_devices.h"
 #include "core/console.h"
+#include "core/main_loop.h"
+#include "core/session_state.h"
+#include "core/settings_files.h"
+#include "core/settings_records.h"
 #include "core/shutdown_question.h"
-#include "core/startup.h"
+#include "core/views/account_windows.h"
+#include "core/views/main_window_view.h"
+#include "engine/damage_numbers.h"
+#include "engine/surface_cache.h"
+#include "engine/tile_engine.h"
+#include "net/connection_state.h"
+#include "net/handlers/set_connected.h"
+#include "protocol/account_data.h"
+#include "resources/file_digest.h"
 #include "support/fake_clock.h"
-#include "ui_platform/client_fixture.h"
+#include "ui_platform/headless_ui.h"
 
 namespace kal::test {
 namespace {
 
-struct ProcessAborted : std::runtime_error {
-  explicit ProcessAborted(int code) : std::runtime_error("aborted"), code(code) {}
-  int code;
-};
+const char* const kQuestion = "\xC2\xBF" "Desea ejecutar Kalvoria MO en pantalla completa?";
 
-class StartupTest : public ClientStateTest {
- protected:
-  // Every step records itself; StartEngine succeeds unless told otherwise.
-  void RecordEveryStep() {
-    StartupSteps& s = StartupHooks();
-    for (auto [step, name] : std::initializer_list<std::pair<StartupSteps::Step*, const char*>>{
-             {&s.LoadWalkClickSettings, "walkclick"}, {&s.LoadSpellNames, "spells"},
-             {&s.LoadObjectNames, "objects"}, {&s.LoadNpcNames, "npcs"},
-             {&s.AskFullScreenAndSetDisplayMode, "fullscreen"}, {&s.FillHeadTables, "heads"},
-             {&s.InitDamageNumbers, "damage"}, {&s.InitPhotoReports, "photos"},
-             {&s.InitRememberedAccount, "account"}, {&s.LoadStartupSettings, "inicio"},
-             {&s.LoadDisplayConfig, "config"}, {&s.LoadClientOptions, "options"},
-             {&s.SetArchiveKey, "key"}, {&s.CreateSurfaceCache, "surfaces"},
-             {&s.ParseCommandLine, "cmdline"}, {&s.FillServersOnConnectActivate, "servers"},
-             {&s.InitConstantTables, "constants"}, {&s.InitConsoleFonts, "fonts"},
-             {&s.LoadTips, "tips"}, {&s.LoadGrhInfo, "grh"}, {&s.LoadBodies, "bodies"},
-             {&s.LoadHeads, "headfile"}, {&s.LoadHelmets, "helmets"}, {&s.LoadFxs, "fxs"},
-             {&s.LoadWeapons, "weapons"}, {&s.LoadShields, "shields"}, {&s.LoadColors, "colors"},
-             {&s.InitAudio, "audio"}, {&s.InitMainInventory, "inventory"},
-             {&s.FillTextScramblerTable, "scrambler"}, {&s.SocketStartup, "sockets"},
-             {&s.ClearMovementPaused, "unpause"}, {&s.SetActionTimers, "timers"},
-             {&s.SetWorkMacroTimer, "macro"}, {&s.GiveDialogFonts, "dialogfonts"},
-             {&s.LoadScreenshotWindow, "screenshots"}})
-      *step = Record(name);
-    s.StartEngine = [this] {
-      calls_.push_back("engine");
-      return engineStarts_;
-    };
-    s.SetConnectVersionLabel = [this](const std::string& text) { calls_.push_back("version " + text); };
-    s.PlayMp3 = [this](const std::filesystem::path& file) {
-      calls_.push_back("mp3 " + file.filename().string());
-    };
-    s.Pause = [this](uint32_t ms) { calls_.push_back("pause " + std::to_string(ms)); };
-    s.ShowTipsSetting = [] { return 1; };
-    s.AbortProcess = [](int code) { throw ProcessAborted(code); };
-    ShutdownHooks().EndProcess = Record("end");
+std::string ReadAll(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// ---- the step guard ---------------------------------------------------------------------
+
+TEST_F(ClientStateTest, AThrowingStepIsSkippedAndLoggedOncePerDistinctFailure) {
+  int after = 0;
+  for (int pass = 0; pass < 3; ++pass) {
+    EXPECT_FALSE(RunStep("PasoQueFalla", [] { throw std::runtime_error("sin datos"); }));
+    EXPECT_TRUE(RunStep("PasoSiguiente", [&] { ++after; }));
   }
-  void WriteFile(const char* relative, const std::string& bytes) {
+  EXPECT_FALSE(RunStep("PasoQueFalla", [] { throw std::runtime_error("otro fallo"); }));
+  EXPECT_EQ(after, 3);
+  const std::string log = ReadAll(folder_ / "Pasar_Archivo_Al_Soporte.log");
+  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 2) << log;
+  EXPECT_NE(log.find("Error en PasoQueFalla. N\xFAmero 0 Descripci\xF3n: sin datos\r\n"), std::string::npos);
+  EXPECT_NE(log.find("Error en PasoQueFalla. N\xFAmero 0 Descripci\xF3n: otro fallo\r\n"), std::string::npos);
+}
+
+// ---- the assembled client -----------------------------------------------------------------
+
+class ClientTest : public HeadlessUiTest {
+ protected:
+  void SetUp() override {
+    HeadlessUiTest::SetUp();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    AssembleClient(*window_);
+    SetStepTrace(&trace_);
+    // The smallest program folder that starts: a head index and a class index whose digest
+    // the settings expect, and the colour file (its absence puts up a message).
+    const std::string classIndex(265, '\0');
+    WriteFile("init/CABEZAS.IND", classIndex);
+    WriteFile("Recursos/Clases/Clases.ind", classIndex);
+    WriteFile("init/colores.dat", "");
+    WriteFile("init/ConfigKV.DAT", "[CLIENTE]\r\nHASHCLASES=" + GetFileDigest(folder_ / "Recursos/Clases/Clases.ind") +
+                                       "\r\n");
+  }
+  void TearDown() override {
+    ReleaseClient();
+    SetClientWindow(window_);
+    SetBeforePresent(nullptr);
+    HeadlessUiTest::TearDown();
+  }
+  void WriteFile(const std::string& relative, const std::string& bytes) {
     std::filesystem::create_directories((folder_ / relative).parent_path());
     std::ofstream(folder_ / relative, std::ios::binary) << bytes;
   }
-  bool engineStarts_ = true;
+  void StartWindowed() {
+    CommandLine windowed;
+    windowed.windowed = true;
+    BeginStartup(windowed);
+    ASSERT_TRUE(FinishStartup());
+  }
+  // The steps run so far, without the repaints of the loading window between them.
+  std::vector<std::string> Steps() const {
+    std::vector<std::string> steps;
+    for (const std::string& step : trace_)
+      if (step != "RepaintLoadingWindow") steps.push_back(step);
+    return steps;
+  }
+  // A click of the left button at a point of the game window.
+  void ClickAt(float x, float y) {
+    for (bool down : {true, false}) {
+      SetBeforeUiFrame([=] {
+        ImGui::GetIO().MousePos = ImVec2(x, y);
+        ImGui::GetIO().MouseDown[0] = down;
+      });
+      FramePass();
+    }
+    SetBeforeUiFrame(nullptr);
+  }
+  void EnterGame() {
+    Account().CharacterName = "Nadia";
+    SetConnected();
+    for (int i = 0; i < 3; ++i) FramePass();
+  }
+
+  std::vector<std::string> trace_;
 };
 
-TEST_F(StartupTest, RunsEveryStepInOrderAndEndsAtTheConnectWindow) {
-  RecordEveryStep();
+TEST_F(ClientTest, TheFullScreenQuestionComesFirstAndEscapeAnswersNo) {
+  BeginStartup(CommandLine{});
+  EXPECT_EQ(Steps(), (std::vector<std::string>{"CreateLoadingWindow", "LoadWalkClickSettings", "LoadSpellNames",
+                                               "LoadObjectNames", "LoadNpcNames", "FullScreenColorDepth",
+                                               "AskFullScreen"}));
+  ASSERT_TRUE(FullScreenQuestionPending());
+  const MessageBoxRequest* box = Dialogs().TopMessage();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->text, kQuestion);
+  EXPECT_EQ(box->title, "Kalvoria MO");
+  EXPECT_EQ(box->buttons, MsgBoxButtons::YesNo);
+  EXPECT_FALSE(Forms().IsVisible(kLoadingForm));  // nothing else is in view yet
+
+  Frames(2);  // the box is drawn and takes the keyboard
+  Tap(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
+  EXPECT_FALSE(FullScreenQuestionPending());
+  EXPECT_TRUE(Process().NoResolutionChange);
+  EXPECT_EQ(SDL_GetWindowFlags(window_->Window()) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
+  EXPECT_TRUE(FinishStartup());
+  EXPECT_TRUE(Forms().IsVisible(FormId::frmConnect));
+}
+
+TEST_F(ClientTest, StartupRunsEveryStepInOrderAndEndsAtTheConnectWindow) {
   WriteFile("init/Inicio.con", "x");  // present: loaded; Config.con absent: skipped
-  RunStartupSequence();
-  const std::vector<std::string> expected = {
-      "walkclick", "spells", "objects", "npcs", "fullscreen", "heads", "damage", "photos",
-      "account", "inicio", "options", "key", "surfaces", "cmdline", "version v0.5 Build: 6",
-      "servers", "constants", "fonts", "engine", "tips", "grh", "bodies", "headfile",
-      "helmets", "fxs", "weapons", "shields", "colors", "audio", "inventory", "mp3 101.mp3",
-      "pause 250", "version v0.5 Build: 6", "servers", "constants", "fonts", "scrambler",
-      "tips", "weapons", "shields", "colors", "sockets", "unpause", "timers", "macro",
-      "dialogfonts", "screenshots"};
-  EXPECT_EQ(calls_, expected);
+  StartWindowed();
+  EXPECT_EQ(Steps(),
+            (std::vector<std::string>{
+                "CreateLoadingWindow", "LoadWalkClickSettings", "LoadSpellNames", "LoadObjectNames", "LoadNpcNames",
+                "FullScreenColorDepth", "AskFullScreen", "InitHeadTables", "InitDamageNumbers", "InitPhotoReports",
+                "LoadStartupSettings", "LoadClientOptions", "SetArchiveKey", "CreateSurfaceCache",
+                "ParseCommandLine", "StoreProgramFolder", "SetCurrentDirectory", "TipsEnabled", "LoadHandCursor",
+                "ShowLoadingWindow", "SetVersionLabel", "InitConstantTables", "InitConsoleFonts", "StartEngine",
+                "LoadTips", "LoadGrhInfo", "LoadBodies", "LoadHeads", "CheckClassIndexDigest", "GetFileDigest",
+                "LoadHelmets", "LoadFxs", "LoadWeapons", "LoadShields", "LoadColors", "InitAudio",
+                "InitMainInventory", "PlayMp3", "Pause", "SetVersionLabel", "InitConstantTables",
+                "InitConsoleFonts", "LoadTips", "LoadWeapons", "LoadShields", "LoadColors", "SocketStartup",
+                "SetActionTimers", "SetWorkMacroTimer", "GiveDialogFonts", "LoadScreenshotWindow"}));
   EXPECT_FALSE(Forms().IsLoaded(kLoadingForm));
   EXPECT_TRUE(Forms().IsVisible(FormId::frmConnect));
   EXPECT_TRUE(Process().RunFlag);
   EXPECT_TRUE(Process().FirstLoginPending);
   EXPECT_EQ(Process().CurrentMap, 1);
-  EXPECT_EQ(Process().TipsEnabled, "1");
   EXPECT_EQ(Process().FullScreenColorDepth, 32);
   EXPECT_EQ(LoadingWindow().barWidth, 1 + 25 + 35 + 45 + 65 + 85 + 85);
   EXPECT_EQ(std::filesystem::current_path(), folder_);
-}
+  EXPECT_EQ(ReadAll(folder_ / "config" / "kalvoria" / "client.ini"), "[Init]\r\nPath=" + folder_.string() + "/\r\n");
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "Pasar_Archivo_Al_Soporte.log"));
 
-TEST_F(StartupTest, StatusTextsAreWhiteBoldAndHechoRedBoldOnTheSameLine) {
-  RecordEveryStep();
-  RunStartupSequence();
   const ConsoleModel& status = LoadingWindow().status;
   EXPECT_EQ(status.Text(),
             "Buscando servidores... Hecho\r\nIniciando constantes... Hecho\r\n"
@@ -96,227 +169,241 @@ TEST_F(StartupTest, StatusTextsAreWhiteBoldAndHechoRedBoldOnTheSameLine) {
             "HechoHecho");
   for (const ConsoleRun& run : status.Runs()) {
     EXPECT_TRUE(run.bold) << run.text;
-    const bool done = run.text.rfind("Hecho", 0) == 0;
-    EXPECT_EQ(run.color, done ? RGB(255, 0, 0) : RGB(255, 255, 255)) << run.text;
+    EXPECT_EQ(run.color, run.text.rfind("Hecho", 0) == 0 ? RGB(255, 0, 0) : RGB(255, 255, 255)) << run.text;
   }
 }
 
-TEST_F(StartupTest, AFailingStepIsSkippedAndTheSequenceGoesOn) {
-  RecordEveryStep();
-  StartupHooks().LoadSpellNames = [] { throw std::runtime_error("no file"); };
-  RunStartupSequence();
-  EXPECT_EQ(calls_.front(), "walkclick");
-  EXPECT_EQ(calls_[1], "objects");
-  EXPECT_TRUE(Forms().IsVisible(FormId::frmConnect));
+// Light pixels in the connect window's bottom right corner, where `version` is drawn.
+int CaptionPixels(GameWindow& window) {
+  int lit = 0;
+  SetBeforePresent([&] {
+    const SDL_Rect corner{560, 572, 230, 22};
+    std::vector<uint32_t> pixels(static_cast<size_t>(corner.w * corner.h));
+    SDL_RenderReadPixels(window.Renderer(), &corner, SDL_PIXELFORMAT_ARGB8888, pixels.data(), corner.w * 4);
+    for (uint32_t p : pixels)
+      if (((p >> 16) & 0xFF) > 160 && ((p >> 8) & 0xFF) > 160 && (p & 0xFF) > 160) ++lit;
+  });
+  FramePass();
+  SetBeforePresent(nullptr);
+  return lit;
 }
 
-TEST_F(StartupTest, EngineFailureShutsDownBeforeTheTables) {
-  RecordEveryStep();
-  engineStarts_ = false;
-  RunStartupSequence();
-  EXPECT_EQ(calls_.back(), "end");
-  EXPECT_EQ(std::count(calls_.begin(), calls_.end(), "grh"), 0);
+TEST_F(ClientTest, TheConnectWindowDrawsItsVersionCaption) {
+  StartWindowed();
+  EXPECT_EQ(ConnectVersionCaption(), "v0.5 Build: 6");
+  FramePass();
+  const int withCaption = CaptionPixels(*window_);
+  ConnectVersionCaption().clear();
+  const int without = CaptionPixels(*window_);
+  EXPECT_GT(withCaption, without + 20);
+}
+
+TEST_F(ClientTest, AfterEnteringTheGameASecondOfPassesWritesTheFrameRate) {
+  FakeClock clock(0xFFFFFE00u);  // the second boundary falls across the wrap-around
+  StartWindowed();
+  FramePass();
+  EXPECT_EQ(MainView().Fps, "");  // not in game yet
+  EnterGame();
+  EXPECT_TRUE(Forms().IsVisible(FormId::frmMain));
+  EXPECT_TRUE(Connection().Connected);
+  EXPECT_EQ(MainView().Name, "Nadia");
+  EXPECT_TRUE(Process().ShowFpsLabel);
+  clock.Advance(999);
+  FramePass();
+  EXPECT_EQ(MainView().Fps, "");
+  clock.Advance(1);
+  FramePass();
+  EXPECT_EQ(MainView().Fps, std::to_string(Engine().FramesPerSecond));
+}
+
+TEST_F(ClientTest, CerrarAsksAndNoKeepsTheClientRunning) {
+  StartWindowed();
+  EnterGame();
+  namespace L = main_layout;
+  ClickAt(L::kClose.x + L::kClose.w / 2.0f, L::kClose.y + L::kClose.h / 2.0f);
+  const MessageBoxRequest* box = Dialogs().TopMessage();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->text, "\xC2\xBF" "Desea cerrar Kalvoria MO?");
+  FramePass();
+  Tap(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
+  EXPECT_TRUE(Dialogs().Empty());
+  EXPECT_TRUE(Process().RunFlag);
+
+  // The window manager's close asks the same while in game; Yes ends the loop.
+  SDL_Event close{};
+  close.type = SDL_WINDOWEVENT;
+  close.window.event = SDL_WINDOWEVENT_CLOSE;
+  SDL_PushEvent(&close);
+  FramePass();
+  box = Dialogs().TopMessage();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->text, "\xC2\xBF" "Desea cerrar Kalvoria MO?");
+  EXPECT_TRUE(Process().RunFlag);
+  Dialogs().Answer(MsgBoxResult::Yes);
+  EXPECT_FALSE(Process().RunFlag);
+}
+
+TEST_F(ClientTest, AWindowCloseAtTheConnectWindowEndsTheLoopAtOnce) {
+  StartWindowed();
+  SDL_Event close{};
+  close.type = SDL_WINDOWEVENT;
+  close.window.event = SDL_WINDOWEVENT_CLOSE;
+  SDL_PushEvent(&close);
+  FramePass();
+  EXPECT_TRUE(Dialogs().Empty());
+  EXPECT_FALSE(Process().RunFlag);
+}
+
+// Config.con's two switches, a missing file leaving both off.
+TEST_F(ClientTest, DisplayConfigReachesTheEngine) {
+  struct Case {
+    const char* name;
+    bool present, combatEffects, limitFps;
+  };
+  for (const Case& c : {Case{"missing", false, false, false}, Case{"both on", true, true, true},
+                        Case{"numbers only", true, true, false}, Case{"pacing only", true, false, true}}) {
+    SCOPED_TRACE(c.name);
+    DisplayFile file;
+    file.config.CombatEffects = c.combatEffects;
+    file.config.LimitFps = c.limitFps;
+    std::filesystem::remove(folder_ / "init/Config.con");
+    if (c.present) WriteFile("init/Config.con", EncodeDisplayFile(file));
+    Settings().display = {};
+    StartWindowed();
+    EXPECT_EQ(Engine().CombatEffects, c.combatEffects);
+    EXPECT_EQ(Engine().FramePacing, c.limitFps);
+    // A damage number advances only when it is drawn.
+    ClearAllDamageNumbers();
+    CreateDamageNumber(50, 50, RGB(255, 0, 0), 12, 1);
+    DrawWorld(50, 50, 0, 0);
+    EXPECT_EQ(DamageNumberAt(50, 50).Step, c.combatEffects ? 1 : 0);
+    ReleaseClient();
+    Forms().UnloadAll();
+  }
+}
+
+TEST_F(ClientTest, TheSurfaceBudgetComesFromTheOptions) {
+  struct Case {
+    int megabytes;
+    int64_t budget;
+  };
+  for (const Case& c : {Case{0, 4}, Case{3, 4}, Case{4, 4}, Case{5, 5}, Case{255, 255}}) {
+    SCOPED_TRACE(c.megabytes);
+    ClientOptions options;
+    options.DynamicSurfaces = true;
+    options.MaxSurfaceMemoryMb = static_cast<uint8_t>(c.megabytes);
+    WriteFile("init/mo.dat", EncodeClientOptions(options));
+    StartWindowed();
+    const auto* cache = dynamic_cast<const clsSurfaceManDyn*>(Engine().Surfaces.get());
+    ASSERT_NE(cache, nullptr);
+    EXPECT_EQ(cache->MaxBytes(), c.budget * clsSurfaceManDyn::kMiB);
+    ReleaseClient();
+    Forms().UnloadAll();
+  }
+}
+
+// Without the head or class index, or with a class index that is not the expected one, the
+// process ends at once: no shutdown step runs, so no settings file is written.
+TEST_F(ClientTest, MissingOrAlteredHeadIndexesEndTheProcess) {
+  struct Case {
+    const char* name;
+    const char* remove;
+    const char* alter;
+  };
+  for (const Case& c : {Case{"no head index", "init/CABEZAS.IND", nullptr},
+                        Case{"no class index", "Recursos/Clases/Clases.ind", nullptr},
+                        Case{"altered class index", nullptr, "Recursos/Clases/Clases.ind"}}) {
+    SCOPED_TRACE(c.name);
+    if (c.remove) std::filesystem::remove(folder_ / c.remove);
+    if (c.alter) WriteFile(c.alter, "otro");
+    std::filesystem::remove(folder_ / "Pasar_Archivo_Al_Soporte.log");
+    EXPECT_EXIT(StartWindowed(), ::testing::ExitedWithCode(1), "el cliente se cierra");
+    EXPECT_NE(ReadAll(folder_ / "Pasar_Archivo_Al_Soporte.log").find("Clases.ind"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "init/mo.dat"));
+    SetUp();  // the folder whole again
+  }
+}
+
+TEST_F(ClientTest, EngineFailureStopsStartupBeforeTheTables) {
+  CommandLine windowed;
+  windowed.windowed = true;
+  BeginStartup(windowed);
+  SetClientWindow(nullptr);  // no renderer to draw with
+  EXPECT_FALSE(FinishStartup());
+  const std::vector<std::string> steps = Steps();
+  EXPECT_EQ(steps.back(), "StartEngine");
   EXPECT_FALSE(Forms().IsVisible(FormId::frmConnect));
   EXPECT_FALSE(Process().RunFlag);
 }
 
-TEST_F(StartupTest, ClassIndexDigestMismatchEndsAtOnceAfterOneLogLine) {
-  struct Case {
-    const char* actual;
-    bool aborts;
+TEST_F(ClientTest, FramePassDrawsOnlyWhileTheGameWindowIsShownAndNotMinimised) {
+  StartWindowed();
+  auto pass = [&] {
+    trace_.clear();
+    FramePass();
+    return trace_;
   };
-  for (const Case& c : {Case{"0123456789abcdef0123456789abcdef", false},
-                        Case{"ffffffffffffffffffffffffffffffff", true}, Case{"", true}}) {
-    SCOPED_TRACE(c.actual);
-    Reset();
-    calls_.clear();
-    std::filesystem::remove(folder_ / "Pasar_Archivo_Al_Soporte.log");
-    RecordEveryStep();
-    WriteFile("RECURSOS/clases/Clases.ind", "index");
-    StartupHooks().GetFileDigest = [&](const std::filesystem::path&) { return std::string(c.actual); };
-    StartupHooks().ExpectedClassIndexDigest = [] { return std::string("0123456789abcdef0123456789abcdef"); };
-    int code = -1;
-    try {
-      RunStartupSequence();
-    } catch (const ProcessAborted& aborted) {
-      code = aborted.code;
-    }
-    std::ifstream log(folder_ / "Pasar_Archivo_Al_Soporte.log");
-    std::stringstream text;
-    text << log.rdbuf();
-    const std::string lines = text.str();
-    if (c.aborts) {
-      EXPECT_EQ(code, 1);
-      EXPECT_NE(lines.find("Clases.ind"), std::string::npos);
-      EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 1);
-      EXPECT_EQ(std::count(calls_.begin(), calls_.end(), "helmets"), 0);
-      EXPECT_EQ(std::count(calls_.begin(), calls_.end(), "end"), 0);  // no shutdown step
-    } else {
-      EXPECT_EQ(code, -1);
-      EXPECT_TRUE(lines.empty());
-      EXPECT_TRUE(Forms().IsVisible(FormId::frmConnect));
-    }
-  }
-}
-
-TEST_F(StartupTest, ProgramFolderIsRememberedInTheUserSettingsFile) {
-  RunStartupSequence();
-  std::ifstream in(folder_ / "config" / "kalvoria" / "client.ini", std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  EXPECT_EQ(text.str(), "[Init]\r\nPath=" + folder_.string() + "/\r\n");
-}
-
-class MainLoopTest : public ClientStateTest {
- protected:
-  void SetUp() override {
-    ClientStateTest::SetUp();
-    MainLoopSteps& m = MainLoopHooks();
-    m.RenderFrame = Record("render");
-    m.UnderRoof = [this] { return underRoof_; };
-    m.UpdateFireSound = Record("fire");
-    m.PollMovementKeys = Record("keys");
-    m.FramesPerSecond = [] { return 64; };
-    m.SetFpsLabel = [this](const std::string& fps) { calls_.push_back("fps " + fps); };
-    m.FlushOutgoingQueue = Record("flush");
-    m.ProcessWindowEvents = [this](bool drawn) { calls_.push_back(drawn ? "events drawn" : "events idle"); };
-  }
-  bool underRoof_ = false;
-};
-
-TEST_F(MainLoopTest, PassDrawsOnlyWhileTheGameWindowIsShownAndNotMinimised) {
-  FakeClock clock;
-  MarkFrameRateUpdate();
-  MainLoopPass();
-  EXPECT_EQ(calls_, (std::vector<std::string>{"flush", "events idle"}));
-
-  calls_.clear();
+  const std::vector<std::string> idle{"FlushOutgoingQueue", "ProcessWindowEvents"};
+  EXPECT_EQ(pass(), idle);
   Forms().Show(FormId::frmMain);
-  MainLoopPass();
-  EXPECT_EQ(calls_, (std::vector<std::string>{"render", "fire", "keys", "flush", "events drawn"}));
-
-  calls_.clear();
+  EXPECT_EQ(pass(), (std::vector<std::string>{"RenderFrame", "UpdateFireSound", "PollMovementKeys",
+                                              "FlushOutgoingQueue", "ProcessWindowEvents"}));
   Forms().Get(FormId::frmMain).minimised = true;
-  MainLoopPass();
-  EXPECT_EQ(calls_, (std::vector<std::string>{"flush", "events idle"}));
+  EXPECT_EQ(pass(), idle);
+
+  Forms().Get(FormId::frmMain).minimised = false;
+  Session().UnderRoof = true;
+  Process().RoofAlpha = 255;
+  pass();
+  EXPECT_EQ(Process().RoofAlpha, 252);
 }
 
-TEST_F(MainLoopTest, FrameRateLabelOncePerSecondAndOnlyAfterEnteringTheGame) {
-  FakeClock clock(0xFFFFFE00u);  // the second boundary falls across the wrap-around
-  MarkFrameRateUpdate();
-  Process().ShowFpsLabel = true;
-  auto labels = [&] { return std::count(calls_.begin(), calls_.end(), "fps 64"); };
-  clock.Advance(999);
-  MainLoopPass();
-  EXPECT_EQ(labels(), 0);
-  clock.Advance(1);
-  MainLoopPass();
-  MainLoopPass();
-  EXPECT_EQ(labels(), 1);
-  Process().ShowFpsLabel = false;
-  clock.Advance(1000);
-  MainLoopPass();
-  EXPECT_EQ(labels(), 1);
+TEST_F(ClientTest, ShutdownReleasesInOrderAndSavesTheSettings) {
+  StartWindowed();
+  Process().TipsEnabled = "1";
+  trace_.clear();
+  ReleaseClient();
+  EXPECT_EQ(trace_, (std::vector<std::string>{"ClearLoggedIn", "StopEngine", "SaveClientOptions",
+                                              "ReleaseCustomMessages", "ReleaseKeyBindings", "ReleaseSurfaceCache",
+                                              "ReleaseOverheadDialogs", "ReleaseGuildDialogs", "ReleaseAudio",
+                                              "ReleaseActionTimers", "ReleaseIncomingQueue", "ReleaseOutgoingQueue",
+                                              "UnloadAllForms", "SaveStartupSettings"}));
+  EXPECT_TRUE(Forms().LoadedForms().empty());
+  EXPECT_FALSE(Engine().Running);
+  EXPECT_NE(LoadingWindow().status.Text().find("Liberando recursos..."), std::string::npos);
+  EXPECT_EQ(DecodeStartupFile(ReadAll(folder_ / "init/Inicio.con")).settings.ShowTips, 1);
+  EXPECT_TRUE(std::filesystem::is_regular_file(folder_ / "init/mo.dat"));
 }
 
-TEST_F(MainLoopTest, RoofFadesByThreeWithinItsBounds) {
+// ---- headless rules of the pass and the close question -----------------------------------
+
+TEST(MainLoopRules, RoofFadesByThreeWithinItsBounds) {
   struct Case {
     float alpha;
     bool under;
     float expected;
   };
   for (const Case& c : {Case{255, true, 252}, Case{3, true, 0}, Case{2, true, 2}, Case{252, false, 255},
-                        Case{253, false, 253}, Case{0, false, 3}}) {
+                        Case{253, false, 253}, Case{0, false, 3}})
     EXPECT_EQ(FadeRoof(c.alpha, c.under), c.expected) << c.alpha << " " << c.under;
-  }
-  Forms().Show(FormId::frmMain);
-  underRoof_ = true;
-  Process().RoofAlpha = 255;
-  MainLoopPass();
-  EXPECT_EQ(Process().RoofAlpha, 252);
 }
 
-TEST_F(MainLoopTest, LoopRunsUntilRunFlagIsCleared) {
-  int passes = 0;
-  MainLoopHooks().ProcessWindowEvents = [&](bool) {
-    if (++passes == 3) RequestClose();
-  };
-  Process().RunFlag = true;
-  RunMainLoop();
-  EXPECT_EQ(passes, 3);
+TEST(MainLoopRules, FrameRateLabelAtMostOnceASecond) {
+  FakeClock clock(0xFFFFFE00u);
+  MarkFrameRateUpdate();
+  clock.Advance(999);
+  EXPECT_FALSE(FrameRateUpdateDue());
+  clock.Advance(1);
+  EXPECT_TRUE(FrameRateUpdateDue());
+  EXPECT_FALSE(FrameRateUpdateDue());
 }
 
-TEST_F(ClientStateTest, ShutdownReleasesInOrderAndSavesTheTipsSetting) {
-  ShutdownSteps& d = ShutdownHooks();
-  for (auto [step, name] : std::initializer_list<std::pair<ShutdownSteps::Step*, const char*>>{
-           {&d.ClearLoggedIn, "loggedin"}, {&d.StopEngine, "engine"}, {&d.SaveClientOptions, "options"},
-           {&d.ReleaseCustomMessages, "messages"}, {&d.ReleaseKeyBindings, "bindings"},
-           {&d.ReleaseSurfaceCache, "surfaces"}, {&d.ReleaseOverheadDialogs, "overhead"},
-           {&d.ReleaseGuildDialogs, "guild"}, {&d.ReleaseAudio, "audio"}, {&d.ReleaseInventory, "inventory"},
-           {&d.ReleaseActionTimers, "timers"}, {&d.ReleaseIncomingQueue, "incoming"},
-           {&d.ReleaseOutgoingQueue, "outgoing"}, {&d.SaveStartupSettings, "startup"}, {&d.EndProcess, "end"}})
-    *step = Record(name);
-  d.ReleaseAudio = [this] {
-    calls_.push_back("audio");
-    throw std::runtime_error("device gone");  // ignored: the rest still runs
-  };
-  d.SetShowTipsSetting = [this](int tips) { calls_.push_back("tips " + std::to_string(tips)); };
-  Forms().Show(FormId::frmConnect);
-  Process().TipsEnabled = "1";
-  ShutdownClient();
-  EXPECT_EQ(calls_, (std::vector<std::string>{"loggedin", "engine", "options", "messages", "bindings",
-                                              "surfaces", "overhead", "guild", "audio", "inventory",
-                                              "timers", "incoming", "outgoing", "tips 1", "startup",
-                                              "end"}));
-  EXPECT_TRUE(Forms().LoadedForms().empty());
-  EXPECT_EQ(LoadingWindow().status.Text(), "Liberando recursos...");
-}
-
-TEST_F(ClientStateTest, SetConnectedSwitchesToTheGameWindow) {
-  struct Case {
-    int rank;
-    bool staff;
-  };
-  for (const Case& c : {Case{0, false}, Case{1, true}, Case{5, true}, Case{6, false}}) {
-    SCOPED_TRACE(c.rank);
-    Reset();
-    calls_.clear();
-    SetConnectedSteps& h = SetConnectedHooks();
-    h.MarkConnected = Record("connected");
-    h.UserCharacterName = [] { return std::string("Nadia"); };
-    h.SetNameLabels = [this](const std::string& name) { calls_.push_back("name " + name); };
-    h.UserStaffRank = [&] { return c.rank; };
-    h.ShowStaffShortcuts = [this](bool show) { calls_.push_back(show ? "staff shown" : "staff hidden"); };
-    h.ControlSM = [this](int index, bool on) { calls_.push_back("sm " + std::to_string(index) + (on ? " on" : " off")); };
-    h.ClearMovementHeld = Record("held");
-    h.ResetServerEchoLongs = Record("echo");
-    for (FormId form : {FormId::frmConnect, FormId::FrmCuenta, FormId::frmCrearPersonaje}) Forms().Show(form);
-    SetConnected();
-    EXPECT_EQ(calls_, (std::vector<std::string>{"connected", "name Nadia",
-                                                c.staff ? "staff shown" : "staff hidden", "sm 3 off",
-                                                "sm 4 off", "held", "echo"}));
-    EXPECT_EQ(Forms().LoadedForms(), std::vector<FormId>{FormId::frmMain});
-    EXPECT_TRUE(Forms().IsVisible(FormId::frmMain));
-    EXPECT_TRUE(Process().ShowFpsLabel);
-  }
-}
-
-TEST_F(ClientStateTest, SetConnectedLogsAFailureAndStopsThere) {
-  SetConnectedHooks().SetNameLabels = [](const std::string&) { throw std::runtime_error("sin etiqueta"); };
-  SetConnected();
-  EXPECT_FALSE(Forms().IsVisible(FormId::frmMain));
-  EXPECT_FALSE(Process().ShowFpsLabel);
-  std::ifstream log(folder_ / "Pasar_Archivo_Al_Soporte.log", std::ios::binary);
-  std::stringstream text;
-  text << log.rdbuf();
-  EXPECT_NE(text.str().find("Error en SetConnected. N\xFAmero 0 Descripci\xF3n: sin etiqueta linea 3"),
-            std::string::npos);
-}
-
-TEST_F(ClientStateTest, CloseQuestionClearsRunFlagOnlyOnYes) {
+TEST_F(ClientStateTest, CloseQuestionClearsRunFlagOnlyOnYesAndIsAskedOnce) {
   for (MsgBoxResult answer : {MsgBoxResult::No, MsgBoxResult::Yes}) {
     Process().RunFlag = true;
     AskToCloseClient();
+    AskToCloseClient();  // a second close while it shows
+    EXPECT_EQ(Dialogs().Size(), 1u);
     const MessageBoxRequest* box = Dialogs().TopMessage();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->text, "\xC2\xBF" "Desea cerrar Kalvoria MO?");

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/sdl/game_window.h"
+#include "platform/sdl/render_display_mode.h"
 #include "platform/sdl/picture_texture.h"
 #include "platform/sdl/virtual_keys.h"
 #include "ui/ui_console_links.h"
@@ -52,6 +53,48 @@ TEST(GameWindowFit, LargestWholeScaleThatFits) {
   for (const Case& c : {Case{800, 600, 1}, Case{1024, 768, 1}, Case{1600, 1200, 2}, Case{1920, 1080, 1},
                         Case{2560, 1440, 2}, Case{3840, 2160, 3}, Case{640, 480, 1}, Case{0, 0, 1}})
     EXPECT_EQ(FitScale(c.w, c.h), c.scale) << c.w << "x" << c.h;
+}
+
+// Full screen: the picture at the largest whole scale, centred; SDL draws it there and a
+// pointer anywhere on a game pixel's block maps back to that pixel.
+TEST(FullScreenPlacement, CentredAtTheLargestWholeScaleAndThePointerMapsBack) {
+  struct Case {
+    int w, h;
+    GamePlacement expected;
+  };
+  for (const Case& c : {Case{800, 600, {1, 0, 0}}, Case{1366, 768, {1, 283, 84}}, Case{1920, 1080, {1, 560, 240}},
+                        Case{2560, 1440, {2, 480, 120}}, Case{3840, 2160, {3, 720, 180}}}) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+    const GamePlacement p = PlaceGame(c.w, c.h);
+    EXPECT_EQ(p.scale, c.expected.scale);
+    EXPECT_EQ(p.left, c.expected.left);
+    EXPECT_EQ(p.top, c.expected.top);
+
+    SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, c.w, c.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(screen, nullptr);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen);
+    ASSERT_NE(renderer, nullptr);
+    SDL_RenderSetLogicalSize(renderer, 800, 600);
+    SDL_RenderSetIntegerScale(renderer, SDL_TRUE);
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer, &viewport);  // in game pixels
+    float scale = 0;
+    SDL_RenderGetScale(renderer, &scale, nullptr);
+    EXPECT_EQ(static_cast<int>(scale), p.scale);
+    EXPECT_EQ(viewport.x * p.scale, p.left);
+    EXPECT_EQ(viewport.y * p.scale, p.top);
+    for (auto [gx, gy] : {std::pair{0, 0}, {399, 300}, {799, 599}}) {
+      for (int within : {0, p.scale - 1}) {
+        float x = -1, y = -1;
+        WindowToGame(renderer, static_cast<float>(p.left + gx * p.scale + within),
+                     static_cast<float>(p.top + gy * p.scale + within), x, y);
+        EXPECT_EQ(static_cast<int>(x), gx);
+        EXPECT_EQ(static_cast<int>(y), gy);
+      }
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(screen);
+  }
 }
 
 TEST(ConsoleLinks, OnlyPlainWebAddressesOpen) {

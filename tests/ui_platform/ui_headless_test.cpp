@@ -88,7 +88,7 @@ TEST_F(DialogKeysTest, InputBoxReturnsTheTypedTextOrNothing) {
 class FormViewsTest : public HeadlessUiTest {
  protected:
   std::vector<FormId> DrawOnce() {
-    PrepareImGuiFrame(1);
+    PrepareImGuiFrame(window_->Renderer());
     ImGui::NewFrame();
     std::vector<FormId> drawn = DrawForms();
     ImGui::EndFrame();

@@ -84,7 +84,7 @@ class WidgetTest : public ::testing::Test {
 
   // One frame with the pointer at (x, y) of the game window.
   void Frame(float x, float y, bool down) {
-    PrepareImGuiFrame(1);
+    PrepareImGuiFrame(UiWindow()->Renderer());
     ImGuiIO& io = ImGui::GetIO();
     io.MousePos = ImVec2(x, y);
     io.MouseDown[0] = down;

@@ -322,7 +322,7 @@ void WriteWindowPictures(const DemoArt& art, const OutputFolder& out) {
     sunken(img, L::kName);
     for (int row = 0; row < 3; ++row)
       sunken(img, {L::kBarsLeft, L::kFirstBarTop + row * L::kBarStep, kFullBarWidth, L::kBarHeight});
-    for (const WindowSlot& tab : {L::kInventoryTab, L::kSpellsTab, L::kClanChat, L::kPartyChat, L::kMinimise}) plate(img, tab);
+    for (const WindowSlot& tab : {L::kInventoryTab, L::kSpellsTab, L::kClanChat, L::kPartyChat, L::kMinimise, L::kClose}) plate(img, tab);
     sunken(img, L::kPanel);
     for (int row = 0; row < L::kShortcutRows; ++row)
       for (int column = 0; column < 3; ++column)

@@ -7,7 +7,7 @@
 #include "core/dialogs.h"
 #include "core/forms.h"
 #include "core/process_state.h"
-#include "core/shutdown.h"
+#include "core/shutdown_question.h"
 #include "core/views/account_windows.h"
 #include "net/status_probe.h"
 #include "ui/account/account_actions.h"
@@ -75,6 +75,15 @@ void DrawStatusCaption() {
   }
 }
 
+// The label `version`, in the bottom right corner.
+void DrawVersionCaption() {
+  const std::string& caption = ConnectVersionCaption();
+  if (caption.empty()) return;
+  const float width = ImGui::CalcTextSize(caption.c_str()).x;
+  ImGui::SetCursorPos(ImVec2(kWidth - 20 - width, 576));
+  ImGui::TextUnformatted(caption.c_str());
+}
+
 void DrawRecoveryBox(ConnectView& view, ConnectButtons& b) {
   ImGui::SetCursorPos(ImVec2(265, 190));
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
@@ -125,8 +134,9 @@ void DrawConnectWindow() {
   if (b.site.Draw()) clicked.Set([] { OpenWebAddress("SITIO", kDefaultSiteAddress); });
   if (b.donations.Draw()) clicked.Set([] { OpenWebAddress("DONACIONES", kDefaultDonationsAddress); });
   if (b.imgSalir.Draw()) clicked.Set(AskToLeave);
-  if (b.imgClose.Draw()) clicked.Set(ShutdownClient);
+  if (b.imgClose.Draw()) clicked.Set(RequestClose);
   DrawStatusCaption();  // OnOff
+  DrawVersionCaption();
   if (view.recoveryShown) DrawRecoveryBox(view, b);
   b.owner.EndFrame();
   ImGui::PopItemFlag();

@@ -21,6 +21,7 @@
 #include "engine/movement.h"
 #include "engine/tile_engine.h"
 #include "engine/guild_dialogs.h"
+#include "protocol/game_window_actions.h"
 #include "protocol/item_writers.h"
 #include "ui/game/main_window_mouse.h"
 #include "protocol/party_duel_writers.h"
@@ -423,25 +424,6 @@ void DropSelectedItem() {
 
 void PickUpItem() {
   if (!RefuseWhenDead()) WriteKeyActionA();
-}
-
-void ActivarMacroTrabajo() {
-  if (Session().UserCombatMode) {
-    PrintConsoleFont(MainConsole(), "No puedes trabajar en modo combate.", 1, true);
-    return;
-  }
-  Engine().WorkMacroRunning = true;
-  AddToConsole(MainConsole(), "Empiezas a trabajar", 0, 200, 200, false, false, true);
-  if (MainWindowHooks().ControlSM) MainWindowHooks().ControlSM(4, true);
-}
-
-void DesactivarMacroTrabajo() {
-  Engine().WorkMacroRunning = false;
-  Session().LastCraftedObject = 0;
-  Session().PendingAction = 0;
-  MainView().CrosshairPointer = false;
-  AddToConsole(MainConsole(), "Dejas de trabajar", 0, 200, 200, false, false, true);
-  if (MainWindowHooks().ControlSM) MainWindowHooks().ControlSM(4, false);
 }
 
 }  // namespace kal

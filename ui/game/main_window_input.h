@@ -62,8 +62,6 @@ void UseSelectedItem(int kind);
 void EquipSelectedItem();
 void DropSelectedItem();
 void PickUpItem();
-void ActivarMacroTrabajo();
-void DesactivarMacroTrabajo();
 void AttackKey();
 
 }  // namespace kal

@@ -23,6 +23,7 @@
 #include "protocol/movement_writers.h"
 #include "protocol/staff_writers.h"
 #include "protocol/status_writers.h"
+#include "protocol/game_window_actions.h"
 #include "ui/game/main_window_input.h"
 
 namespace kal {
@@ -305,18 +306,6 @@ void PartyChatButton() {
                in.PartyTalkMode ? "Todo lo que digas sera escuchado por tu party. "
                                 : "Dejas de ser escuchado por tu party. ",
                255, 200, 200, false, false, true);
-}
-
-void ControlSM(int index, bool show) {
-  if (index == 1) {
-    AddToConsole(MainConsole(), show ? "SEGURO ACTIVADO" : "SEGURO DESACTIVADO", show ? 0 : 255, show ? 255 : 0, 0,
-                 true, false, true);
-    MainMouse().SafeCaption = show ? "" : "X";
-  } else if (index == 2) {
-    AddToConsole(MainConsole(), show ? "DRAG DESACTIVADO" : "DRAG ACTIVADO", show ? 255 : 0, show ? 0 : 255, 0,
-                 true, false, true);
-    MainMouse().DragSafeCaption = show ? "X" : "";
-  }
 }
 
 uint32_t StrengthLabelColor(int strength) {

@@ -18,7 +18,6 @@ struct MainWindowMouse {
   bool SpellsFaceShown = false;  // the side panel shows hlst instead of picInv
   int SelectedSpell = -1;        // list position in hlst, -1 for none
   bool ClanButtonLit = false, PartyButtonLit = false;
-  std::string SafeCaption, DragSafeCaption;  // IconoSeg, IconosegD
   bool InventoryPressed = false;       // a press on picInv happened
   bool InventoryPressedRight = false;  // the button of the last release on picInv
   int DragPointerGrh = 0;              // the graphic shown as the drag pointer, 0 for none
@@ -59,7 +58,6 @@ void PartyChatButton();
 // DropGold, lblDropGold: the gold pseudo-slot, and the amount window when there is gold.
 void DropGoldClicked();
 
-void ControlSM(int index, bool show);
 uint32_t StrengthLabelColor(int strength);
 uint32_t AgilityLabelColor(int agility);
 // "Nivel: ..." line of the experience label; 0 % when nothing is needed.

@@ -140,7 +140,7 @@ void DrawInventoryFace() {
   DrawInventoryGrid(inv, Session().Inventory, o);
   if (inside || dragging) DrawDragPointer();
 
-  MainWindowMouse& m = MainMouse();
+  const MainWindowView& m = MainView();
   if (SlotButton(L::kSafe, "IconoSeg", m.SafeCaption.empty() ? "Seg" : m.SafeCaption)) WriteSafeModeToggle();
   if (SlotButton(L::kDragSafe, "IconosegD", m.DragSafeCaption.empty() ? "Drag" : m.DragSafeCaption))
     WriteDragSafeToggle();

@@ -10,6 +10,7 @@
 #include "core/console.h"
 #include "core/dialogs.h"
 #include "core/forms.h"
+#include "core/shutdown_question.h"
 #include "core/views/main_window_view.h"
 #include "engine/characters.h"
 #include "protocol/guild_writers.h"
@@ -108,12 +109,21 @@ void DrawMainShortcuts() {
     Click();
     MsgBox("Desactivado Temporalmente");
   }
-  if (Caption(2, 2, "Duelos##lblFPS")) Forms().Show(FormId::FrmDuelos, FormId::frmMain);
+  // lblFPS: the frame rate once in game; a click opens the duels window.
+  if (Caption(2, 2, (MainView().Fps + "##lblFPS").c_str())) Forms().Show(FormId::FrmDuelos, FormId::frmMain);
   ImGui::SetCursorPos(ImVec2(L::kMinimise.x, L::kMinimise.y));
   const bool minimise = ImGui::InvisibleButton("lblMinimizar", ImVec2(L::kMinimise.w, L::kMinimise.h));
   HandOverLabel("lblMinimizar");
   if (minimise) Minimise();
   DrawWindowText(L::kMinimise.x + 3, L::kMinimise.y, "_");
+  ImGui::SetCursorPos(ImVec2(L::kClose.x, L::kClose.y));
+  const bool close = ImGui::InvisibleButton("Cerrar", ImVec2(L::kClose.w, L::kClose.h));
+  HandOverLabel("Cerrar");
+  if (close) {
+    Click();
+    AskToCloseClient();
+  }
+  DrawWindowText(L::kClose.x + 3, L::kClose.y, "x");
   if (IsUserGameMaster()) {
     const int staff = L::kShortcutRows;
     if (Caption(0, staff, "Cr de 5 Seg##Labelgm3")) ProcessTypedLine("/cr 5");

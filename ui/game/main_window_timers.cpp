@@ -8,6 +8,7 @@
 #include "engine/tile_engine.h"
 #include "net/connection_state.h"
 #include "protocol/movement_writers.h"
+#include "protocol/game_window_actions.h"
 #include "ui/game/main_window_input.h"
 
 namespace kal {

@@ -9,8 +9,6 @@
 #include "core/custom_keys.h"
 #include "core/custom_messages.h"
 #include "core/graphical_inventory.h"
-#include "core/shutdown.h"
-#include "core/startup_steps.h"
 #include "core/forms.h"
 #include "core/main_loop.h"
 #include "core/session_state.h"
@@ -22,7 +20,6 @@
 #include "ui/game/main_window_mouse.h"
 #include "ui/game/main_window_panel.h"
 #include "ui/game/main_window_pictures.h"
-#include "core/set_connected.h"
 #include "protocol/account_data.h"
 #include "ui/game/main_window_timers.h"
 #include "ui/game/custom_keys_window.h"
@@ -65,11 +62,6 @@ void DrawBackground() {
                         ImVec2(o.x + static_cast<float>(part.x + part.w), o.y + static_cast<float>(part.y + part.h)),
                         kPanelColour);
   }
-}
-
-std::string& MainName() {
-  static std::string name;  // Label8: the character's name with its clan tag
-  return name;
 }
 
 int LimitChars(ImGuiInputTextCallbackData* data) {
@@ -191,7 +183,7 @@ void DrawMainWindow() {
   FollowConsoleText();
   DrawTalkBox();
   HandleMapMouse();
-  DrawSidePanel(MainName());
+  DrawSidePanel(MainView().Name);
   DrawMainShortcuts();
   HandleWindowBackground();
   HandleWindowBackgroundClick();
@@ -227,27 +219,19 @@ void RegisterMainWindow() {
   RegisterCustomKeysWindow();
   RegisterMessagesWindow();
   RegisterWorldMapWindow();
-  MainWindowHooks().ControlSM = ControlSM;
-  MainWindowHooks().DesactivarMacroTrabajo = DesactivarMacroTrabajo;
-  SetConnectedHooks().ControlSM = ControlSM;
-  // The name the user entered the game with: the own character may not have arrived yet.
-  SetConnectedHooks().UserCharacterName = [] { return Account().CharacterName; };
-  SetConnectedHooks().SetNameLabels = [](const std::string& name) { MainName() = name; };
   MainInventory().dragDone = InventoryDragDone;
-  StartupHooks().InitMainInventory = [] {
-    clsGrapchicalInventory::Layout layout;
-    layout.width = L::kInventory.w;
-    layout.height = L::kInventory.h;
-    MainInventory().Initialize(kInventorySlots, layout);
-  };
-  ShutdownHooks().ReleaseKeyBindings = [] { CustomKeys().SaveCustomKeys(); };
-  ShutdownHooks().ReleaseCustomMessages = [] {
-    if (CustomMessagesCreated()) CustomMessages().Save();
-  };
-  MainLoopHooks().PollMovementKeys = [] {
-    RunMainWindowTimers();
-    PollMovementKeys();
-  };
+}
+
+void InitMainInventory() {
+  clsGrapchicalInventory::Layout layout;
+  layout.width = L::kInventory.w;
+  layout.height = L::kInventory.h;
+  MainInventory().Initialize(kInventorySlots, layout);
+}
+
+void SaveKeysAndMessages() {
+  if (CustomMessagesCreated()) CustomMessages().Save();
+  CustomKeys().SaveCustomKeys();
 }
 
 }  // namespace kal
