@@ -49,7 +49,8 @@ Messages KillTheRat(ServerFixture& f, int conn) {
 }
 
 // An account with one character in the store, as a past session left it, then played.
-int PlayStored(ServerFixture& f, const std::string& account, const std::string& name, int32_t gold) {
+int PlayStored(ServerFixture& f, const std::string& account, const std::string& name, int32_t gold,
+               server::InventorySlot carried = {}) {
   EXPECT_TRUE(f.Store().CreateAccount(account, "secreto1", "1234", account + "@correo.com"));
   server::CharacterRecord r;
   r.AccountId = f.Store().FindAccount(account)->Id;
@@ -60,6 +61,7 @@ int PlayStored(ServerFixture& f, const std::string& account, const std::string& 
   r.Y = uint8_t(data::kStartY);
   r.Health = 30;
   r.Gold = gold;
+  r.Inventory[0] = carried;
   EXPECT_TRUE(f.Store().CreateCharacter(r));
   const int conn = f.Connect();
   ClientLoginChar login;
@@ -191,6 +193,32 @@ TEST(ServerSocial, QuestsAreOfferedAcceptedFollowedFinishedAndAbandoned) {
   f.Say(ana, ClientQuestAbandon{1});  // nothing left to abandon
   f.Say(ana, ClientQuestDetails{9});
   EXPECT_TRUE(f.Heard(ana).empty());
+}
+
+TEST(ServerSocial, AFetchQuestTakesTheObjectsCarriedAndPays) {
+  ServerFixture f;
+  f.Start();
+  const int ana = PlayStored(f, "ana", "Ana", 0, {.Object = 28, .Amount = 5});  // five logs
+  // The talk and kill quests come first: taken, the fetch quest is next on offer.
+  for (const char* name : {"Saludos al pescador", "Lobos del bosque", "Le\xC3\xB1" "a para el invierno"}) {
+    f.Say(ana, ClientQuestList{});
+    const auto offers = ServerFixture::Only<MsgQuestText>(f.Heard(ana));
+    ASSERT_EQ(offers.size(), 1u);
+    EXPECT_EQ(offers[0].Name, name);
+    f.Say(ana, ClientQuestAccept{});
+  }
+  const Messages done = f.Heard(ana);
+  EXPECT_TRUE(Said(done, "\xC2\xA1Has completado la misi\xC3\xB3n Le\xC3\xB1" "a para el invierno!"));
+  const auto slots = ServerFixture::Only<MsgInventorySlotSet>(done);
+  ASSERT_FALSE(slots.empty());
+  EXPECT_EQ(slots[0].Slot, 1);
+  EXPECT_EQ(slots[0].Amount, 2) << "three of the five logs taken";
+  EXPECT_EQ(ServerFixture::Only<MsgSetGold>(done).back().Gold, data::kDemoQuests[2].gold);
+  const auto lists = ServerFixture::Only<MsgQuestNames>(done);
+  ASSERT_EQ(lists.size(), 1u);
+  EXPECT_EQ(lists[0].Names, "Saludos al pescador-Lobos del bosque");
+  f.Say(ana, ClientQuestList{});
+  EXPECT_TRUE(Said(f.Heard(ana), "No hay misiones para ti por ahora."));
 }
 
 TEST(ServerSocial, RankingsComeFromTheCharacterRecords) {
