@@ -80,17 +80,7 @@ void LeaveParty() {
   Forms().Unload(FormId::frmParty);
 }
 
-void ClosePartyWindow() {
-  PartyView& v = View();
-  v.lblUser.fill(kEmptyMember);
-  v.lblExp.fill("0");
-  v.lblOro.fill("0");
-  Forms().Unload(FormId::frmParty);
-}
-
-void ResetPartyWindow() {
-  View().Face = PartyFace::Members;
-  View().SelectedRequest = -1;
-}
+// Unloading returns the window's state, its rows included, to how it opens.
+void ClosePartyWindow() { Forms().Unload(FormId::frmParty); }
 
 }  // namespace kal

@@ -10,7 +10,6 @@ namespace kal {
 inline constexpr const char* kShareTitle = "Grupos Kalvoria: Edici\xC3\xB3n de porcentaje";
 inline constexpr const char* kExperienceSharePrompt = "Elige el porcentaje de experiencia que deseas para este personaje";
 inline constexpr const char* kGoldSharePrompt = "Elige el porcentaje  de oro que deseas para este personaje";
-inline constexpr const char* kEmptyMember = "<Vacio>";
 
 enum class PartyShare { Experience, Gold };
 
@@ -29,7 +28,6 @@ void ShowPartyMembers();   // imgVolver, imgVolverObtenido
 // without a selection.
 void AnswerPartyRequest(uint8_t answer);
 void LeaveParty();          // imgAbandonate
-void ClosePartyWindow();    // "X": the rows emptied
-void ResetPartyWindow();    // what the window forgets when it unloads
+void ClosePartyWindow();    // "X": closed, its rows back to "<Vacio>", "0", "0"
 
 }  // namespace kal

@@ -54,6 +54,4 @@ void TravelToSelected() {
 
 void CloseTravelWindow() { Forms().Unload(FormId::FrmViajes); }
 
-void ResetTravelWindow() { SocialWindows().Viajes = TravelView{}; }
-
 }  // namespace kal

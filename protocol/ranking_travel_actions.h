@@ -30,6 +30,5 @@ void SelectTravelDestination(int position);
 // without a selection.
 void TravelToSelected();
 void CloseTravelWindow();  // Image4
-void ResetTravelWindow();  // what the window forgets when it unloads
 
 }  // namespace kal

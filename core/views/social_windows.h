@@ -80,7 +80,9 @@ enum class PartyFace { Members, Requests, Totals };  // the background and view 
 struct PartyView {  // frmParty
   PartyFace Face = PartyFace::Members;
   int SelectedRequest = -1;  // lstRequest, -1 with nothing selected
-  std::array<std::string, 5> lblUser, lblExp, lblOro;
+  // Rows without a member, as the window opens and as "X" leaves them.
+  std::array<std::string, 5> lblUser{"<Vacio>", "<Vacio>", "<Vacio>", "<Vacio>", "<Vacio>"};
+  std::array<std::string, 5> lblExp{"0", "0", "0", "0", "0"}, lblOro{"0", "0", "0", "0", "0"};
   std::array<std::string, 4> imgBons;  // game paths of the pictures
   std::array<std::string, 10> RequestNames;  // kept as the server sent them
   std::vector<std::string> lstRequest;

@@ -20,7 +20,6 @@ namespace {
 
 void ShowRandomTip() {
   const IndexedTable<std::string>& tips = TipTable();
-  TipWindow() = TipView{};  // the window opens with its box ticked
   if (tips.Size() == 0) return;
   const std::string* tip = tips.Find(RandomInRange(tips.First(), tips.Last()));
   TipWindow().Text = tip ? *tip : std::string();

@@ -118,7 +118,6 @@ TEST_F(SocialWindowActions, PartyButtonsSendTheirActionAndSwitchOrCloseTheWindow
       {"reject Ana", [] { SocialWindows().Party.SelectedRequest = 0; AnswerPartyRequest(2); },
        B{116, 2}.S("Ana"), false, PartyFace::Members},
   };
-  Forms().OnUnload(FormId::frmParty, ResetPartyWindow);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Forms().Show(FormId::frmParty);
@@ -229,7 +228,7 @@ TEST_F(SocialWindowActions, ATravelDestinationShowsItsPriceAndIsAskedForByPositi
   for (const Case& c : cases) {
     SCOPED_TRACE(c.position);
     Forms().Show(FormId::FrmViajes);
-    ResetTravelWindow();
+    SocialWindows().Viajes = TravelView{};
     SelectTravelDestination(c.position);
     EXPECT_EQ(SocialWindows().Viajes.LblPrecio, c.price);
     EXPECT_EQ(Captured(TravelToSelected), c.sent);

@@ -23,7 +23,7 @@
 #include "core/views/social_layout.h"
 #include "core/views/social_windows.h"
 #include "engine/characters.h"
-#include "engine/grh.h"
+#include "engine/grh_tables_loader.h"
 #include "net/connection_send.h"
 #include "net/connection_socket.h"
 #include "net/end_of_connection.h"
@@ -98,8 +98,8 @@ class SocialPathTest : public HeadlessUiTest {
     CustomKeys().LoadDefaults();
     InitActionTimers(ActionTimers());
     MainEnvironment().AppActive = [] { return true; };
-    TipTable().Reset(1, 1);
-    *TipTable().Find(1) = "Pulsa F7 para formar un grupo con tus amigos.";
+    LoadableTipTable().Reset(1, 1);
+    *LoadableTipTable().Find(1) = "Pulsa F7 para formar un grupo con tus amigos.";
   }
   void TearDown() override {
     HeadlessUiTest::TearDown();

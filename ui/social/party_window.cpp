@@ -119,7 +119,6 @@ void ReleaseBonuses() {
 
 void RegisterPartyWindow() {
   window.Register(DrawPartyWindow);
-  Forms().OnUnload(kForm, ResetPartyWindow);
   Forms().OnUnload(kForm, ReleaseBonuses);
 }
 

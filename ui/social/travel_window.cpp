@@ -57,9 +57,6 @@ void DrawTravelWindow() {
 
 }  // namespace
 
-void RegisterTravelWindow() {
-  window.Register(DrawTravelWindow);
-  Forms().OnUnload(kForm, ResetTravelWindow);
-}
+void RegisterTravelWindow() { window.Register(DrawTravelWindow); }
 
 }  // namespace kal
