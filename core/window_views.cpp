@@ -53,6 +53,7 @@ constexpr WindowView kWindowViews[] = {
     {FormId::frmQuests, [] { Clear(SocialWindows().Quests); }},
     {FormId::frmQuestInfo, [] { Clear(SocialWindows().QuestInfo); }},
     {FormId::FrmRanking2, [] { Clear(SocialWindows().Ranking); }},
+    {FormId::FrmViajes, [] { Clear(SocialWindows().Viajes); }},
     {FormId::frmEntrenador, [] { Clear(SocialWindows().Entrenador); }},
     // Events, exchange and the character market.
     {FormId::FrmDuelos, [] { Clear(EventWindows().Duelos); }},

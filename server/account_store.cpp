@@ -172,9 +172,11 @@ struct AccountStore::Statements {
                           "health = ?12, mana = ?13, stamina = ?14, gold = ?15, dead = ?16, "
                           "attributes = ?17, skills = ?18, inventory = ?19, spells = ?20 "
                           "WHERE id = ?1"),
-        removeCharacter(db, "DELETE FROM characters WHERE id = ?1 AND account_id = ?2") {}
+        removeCharacter(db, "DELETE FROM characters WHERE id = ?1 AND account_id = ?2"),
+        leadersByLevel(db, "SELECT name, level FROM characters ORDER BY level DESC, exp DESC, id LIMIT ?1"),
+        leadersByGold(db, "SELECT name, gold FROM characters ORDER BY gold DESC, id LIMIT ?1") {}
   Statement insertAccount, findAccount, findAccountById, setPassword, setPin, characters, nameTaken,
-      insertCharacter, saveCharacter, removeCharacter;
+      insertCharacter, saveCharacter, removeCharacter, leadersByLevel, leadersByGold;
 };
 
 AccountStore::AccountStore(const std::filesystem::path& file, int hashIterations)
@@ -299,6 +301,15 @@ void AccountStore::SaveCharacter(const CharacterRecord& c) {
 
 void AccountStore::RemoveCharacter(int64_t accountId, int64_t characterId) {
   st_->removeCharacter.Bind(1, characterId).Bind(2, accountId).Run();
+}
+
+std::vector<std::pair<std::string, int64_t>> AccountStore::Leaders(bool byGold, size_t count) {
+  Statement& s = byGold ? st_->leadersByGold : st_->leadersByLevel;
+  s.Bind(1, static_cast<int64_t>(count));
+  std::vector<std::pair<std::string, int64_t>> out;
+  while (s.Step()) out.emplace_back(s.Text(0), s.Int(1));
+  s.Reset();
+  return out;
 }
 
 }  // namespace kal::server

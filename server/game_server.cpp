@@ -11,6 +11,7 @@
 #include "protocol/messages/client_commands.h"
 #include "protocol/messages/client_items.h"
 #include "protocol/messages/client_movement.h"
+#include "protocol/messages/client_party_duel.h"
 #include "protocol/messages/client_status.h"
 
 namespace kal::server {
@@ -138,6 +139,30 @@ void GameServer::HandleMessage(Client& c, const uint8_t* data, size_t size) {
     case ClientKeyActionL::kId:  // the client's position refresh key
       if (Actor* a = PlayerOf(c)) Send(c, MsgPositionSync{.X = a->X, .Y = a->Y});
       return;
+    case ClientQuestList::kId: return OfferQuest(c);
+    case ClientQuestAccept::kId: return AcceptQuest(c);
+    case ClientQuestInfo::kId: return SendQuestList(c);
+    case ClientQuestDetails::kId: return SendQuestDetails(c, DecodeWhole<ClientQuestDetails>(data, size).Quest);
+    case ClientQuestAbandon::kId: return AbandonQuest(c, DecodeWhole<ClientQuestAbandon>(data, size).Quest);
+    case ClientRequestRanking::kId: return SendRanking(c, DecodeWhole<ClientRequestRanking>(data, size).Kind);
+    case ClientTravel::kId: return TravelTo(c, DecodeWhole<ClientTravel>(data, size).Destination);
+    case ClientLeftClick::kId: {
+      auto m = DecodeWhole<ClientLeftClick>(data, size);
+      return LeftClick(c, m.X, m.Y);
+    }
+    case ClientRightClick::kId: {
+      auto m = DecodeWhole<ClientRightClick>(data, size);
+      return SendProfile(c, m.X, m.Y);
+    }
+    case ClientPartyAction::kId: return PartyAction(c, DecodeWhole<ClientPartyAction>(data, size).Action);
+    case ClientPartyAnswer::kId: {
+      auto m = DecodeWhole<ClientPartyAnswer>(data, size);
+      return PartyAnswer(c, m.Answer, m.CharacterName);
+    }
+    case ClientPartySetPercentages::kId: {
+      auto m = DecodeWhole<ClientPartySetPercentages>(data, size);
+      return SetPartyShares(c, m.Experience, m.Gold);
+    }
     case ClientResucitar::kId: return Heal(c, true);
     case ClientCurar::kId: return Heal(c, false);
     default: return;  // understood by the catalogue, not played by this server

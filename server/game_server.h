@@ -125,6 +125,33 @@ class GameServer {
   bool GiveItem(Actor& a, int16_t object, int16_t amount);
   void PutOnGround(int16_t map, int x, int y, int16_t object, int32_t amount);
 
+  // --- quests (world_quests.cpp) ---
+  void OfferQuest(Client& c);
+  void AcceptQuest(Client& c);
+  void SendQuestList(Client& c);
+  void SendQuestDetails(Client& c, uint8_t position);  // 1-based in the list
+  void AbandonQuest(Client& c, uint8_t position);
+  void QuestKill(Actor& player, int16_t npc);
+  void QuestTalk(Actor& player);
+  void CheckQuests(Actor& player);  // pays and removes the quests whose goal is met
+
+  // --- parties (world_party.cpp) ---
+  struct Party;
+  Party* PartyOf(const Actor& a);
+  void SendPartyMembers(const Party& p);
+  void PartyAction(Client& c, uint8_t action);
+  void AskToJoin(Client& c, Actor& a);
+  void PartyAnswer(Client& c, uint8_t answer, const std::string& name);
+  void SetPartyShares(Client& c, const std::array<uint8_t, 5>& exp, const std::array<uint8_t, 5>& gold);
+  void LeaveParty(Actor& a);
+  void ShareKillExp(Actor& killer, int exp);
+
+  // --- ranking, travel, profile (world_social.cpp) ---
+  void SendRanking(Client& c, uint8_t kind);
+  void LeftClick(Client& c, uint8_t x, uint8_t y);
+  void TravelTo(Client& c, uint8_t destination);
+  void SendProfile(Client& c, uint8_t x, uint8_t y);
+
   // --- creatures (world_creatures.cpp) ---
   void SpawnCreatures(uint32_t now);
   void SpawnCreature(size_t spawnIndex, uint32_t now);
@@ -150,6 +177,20 @@ class GameServer {
     int16_t PendingSpell = 0;
   };
 
+  struct Party {
+    std::vector<int16_t> Members;  // the leader first
+    std::array<uint8_t, 5> Exp{}, Gold{};  // shares by member, each list adding up to 100
+    std::vector<std::string> Requests;    // names asking to join
+    int32_t ExpGained = 0, GoldGained = 0;
+  };
+
+ public:
+  struct QuestProgress {
+    size_t Quest = 0;  // in the demo quest table
+    int16_t Done = 0;  // creatures killed, or 1 once spoken
+  };
+
+ private:
   struct GroundItem {
     int16_t Object = 0;
     int32_t Amount = 0;
@@ -173,6 +214,11 @@ class GameServer {
     uint32_t NextAction = 0;
     int16_t Target = 0;
     bool CombatMode = false;  // players: the client flips its own flag and tells
+    // Players, for this session: quests under way, finished and on offer, and the party.
+    std::vector<QuestProgress> Quests;
+    std::vector<size_t> QuestsFinished;
+    int OfferedQuest = -1;
+    int16_t PartyLeader = 0;  // the leader's index, 0 outside a party
     bool IsPlayer() const { return Conn >= 0; }
   };
 
@@ -185,6 +231,7 @@ class GameServer {
   uint32_t lastSave_ = 0;
   std::map<int, Client> clients_;
   std::map<int16_t, Actor> actors_;
+  std::map<int16_t, Party> parties_;  // by the leader's index
   std::map<std::tuple<int16_t, int, int>, GroundItem> ground_;
   // The client rolls on one connection and creates on the next: the last roll per address.
   std::map<std::string, std::array<uint8_t, 5>> rollsByAddress_;

@@ -99,6 +99,7 @@ void GameServer::Talk(Client& c, const std::string& text, bool yell) {
   } else {
     SendToViewers(*a, MsgOverheadSpeech{.Text = clean, .CharIndex = a->Index, .Red = 255, .Green = 255, .Blue = 255}, true);
   }
+  QuestTalk(*a);
 }
 
 void GameServer::Whisper(Client& c, int16_t target, const std::string& text) {

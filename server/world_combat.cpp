@@ -70,13 +70,14 @@ void GameServer::DamageCreature(Actor& attacker, Actor& creature, int amount) {
   SendToViewers(creature, MsgSoundStart{.Sound = data::kSoundDeath, .X = creature.X, .Y = creature.Y}, true);
   const int exp = creature.MaxHealth * 3;
   const int gold = Roll(creature.MaxHealth / 2, creature.MaxHealth * 2);
-  const int16_t map = creature.Map;
+  const int16_t map = creature.Map, npc = creature.Npc;
   const int x = creature.X, y = creature.Y;
   respawnAt_[creature.Spawn] = now_ + 20000;
   RemoveActor(creature);
   PutOnGround(map, x, y, kGoldObject, gold);
   if (c) SendConsole(*c, "¡Has matado a la criatura! Ganaste " + std::to_string(exp) + " puntos de experiencia.", 3);
-  GainExp(attacker, exp);
+  ShareKillExp(attacker, exp);
+  if (attacker.IsPlayer()) QuestKill(attacker, npc);
 }
 
 void GameServer::DamagePlayer(Actor& player, int amount, Actor* attacker) {

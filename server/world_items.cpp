@@ -157,6 +157,7 @@ void GameServer::PickUp(Client& c) {
     const int16_t take = int16_t(std::min<int32_t>(item.Amount, kMaxStack));
     if (!GiveItem(*a, item.Object, take)) return SendConsole(c, "No puedes cargar más objetos.", 3);
     item.Amount -= take;
+    CheckQuests(*a);
   }
   if (item.Amount <= 0) {
     ground_.erase(it);

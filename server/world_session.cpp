@@ -148,6 +148,7 @@ void GameServer::LeaveWorld(Client& c, bool sendGameEnd) {
     a->Record.Heading = a->Heading;
     a->Record.Health = a->Health;
     store_.SaveCharacter(a->Record);
+    LeaveParty(*a);
     ServerLog() << a->Name << " sale del mundo\n";
     RemoveActor(*a);
   }

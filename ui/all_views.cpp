@@ -4,6 +4,7 @@
 #include "ui/game/main_window.h"
 #include "ui/loading/loading_view.h"
 #include "ui/message_window_view.h"
+#include "ui/social/social_views.h"
 
 namespace kal {
 
@@ -12,6 +13,7 @@ void RegisterAllViews() {
   RegisterAccountViews();
   RegisterMainWindow();  // with the windows it opens itself: map, key bindings, lines
   RegisterMessageWindowView();
+  RegisterSocialViews();  // party, quests, rankings, profile, travel, tips
 }
 
 }  // namespace kal

@@ -17,6 +17,7 @@ namespace {
 struct RegisteredView {
   FormView draw;
   FormLayout layout;
+  ImGuiID window = 0;  // the ImGui window it was last drawn in
 };
 
 std::array<std::optional<RegisteredView>, kFormCount>& Views() {
@@ -48,7 +49,7 @@ void RaiseWhenClicked(FormState& form, int topZ) {
     form.zOrder = topZ + 1;
 }
 
-void DrawForm(FormId id, const RegisteredView& view, bool blocked, int topZ) {
+void DrawForm(FormId id, RegisteredView& view, bool blocked, int topZ) {
   PlaceWindow(Forms().Get(id), view.layout);
   ImGuiWindowFlags flags = kFormFlags;
   if (view.layout.width <= 0 || view.layout.height <= 0) flags |= ImGuiWindowFlags_AlwaysAutoResize;
@@ -57,6 +58,7 @@ void DrawForm(FormId id, const RegisteredView& view, bool blocked, int topZ) {
   const bool open = ImGui::Begin(std::string(FormName(id)).c_str(), nullptr, flags);
   if (!view.layout.padding) ImGui::PopStyleVar();
   ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
+  view.window = ImGui::GetCurrentWindow()->ID;
   if (open) {
     ImGui::BeginDisabled(blocked);
     view.draw();
@@ -102,6 +104,17 @@ std::vector<FormId> DrawForms() {
   }
   ImGui::PopStyleVar();
   return drawn;
+}
+
+bool FocusedFormKeepsKeys() {
+  const ImGuiContext* context = ImGui::GetCurrentContext();
+  if (!context || !context->NavWindow) return false;
+  const ImGuiID focused = context->NavWindow->RootWindow->ID;
+  for (const FormInfo& info : AllForms()) {
+    const std::optional<RegisteredView>& view = ViewOf(info.id);
+    if (view && view->layout.keepsKeys && view->window == focused && Forms().IsVisible(info.id)) return true;
+  }
+  return false;
 }
 
 }  // namespace kal

@@ -18,6 +18,9 @@ struct FormLayout {
   int height = 0;
   bool padding = true;  // false: the content starts at the window's corner (pictures)
   bool background = true;  // false: what lies below (the engine's map view) shows through
+  // true: while the window has the focus its keys are its own (Enter, Escape), and the game
+  // window below does not act on them too
+  bool keepsKeys = false;
 };
 
 void RegisterFormView(FormId id, FormView draw, FormLayout layout = {});
@@ -25,5 +28,8 @@ bool HasFormView(FormId id);
 
 // Draws the forms (inside an ImGui frame); returns the ones drawn, bottom to top.
 std::vector<FormId> DrawForms();
+
+// A shown window that keeps its keys has the focus (as of the last frame drawn).
+bool FocusedFormKeepsKeys();
 
 }  // namespace kal

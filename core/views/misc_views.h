@@ -28,6 +28,7 @@ struct MessageView {  // frmMensaje
 
 struct TipView {  // frmtip
   std::string Text;  // tip
+  bool ShowNextTime = true;  // "Mostrar proxima vez", ticked whenever the window opens
 };
 
 inline AccountView& AccountWindow() {

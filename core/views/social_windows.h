@@ -1,5 +1,5 @@
 #pragma once
-// Guild, character sheet, profile, party, quest, ranking, head-change, trainer and
+// Guild, character sheet, profile, party, quest, ranking, travel, head-change, trainer and
 // request windows as the server messages fill them; the windows draw from here.
 #include <array>
 #include <cstdint>
@@ -75,8 +75,14 @@ struct ProfileView {  // frmPerfil
   std::array<bool, 24> PicLogroVisible{};
 };
 
+enum class PartyFace { Members, Requests, Totals };  // the background and view shown
+
 struct PartyView {  // frmParty
-  std::array<std::string, 5> lblUser, lblExp, lblOro;
+  PartyFace Face = PartyFace::Members;
+  int SelectedRequest = -1;  // lstRequest, -1 with nothing selected
+  // Rows without a member, as the window opens and as "X" leaves them.
+  std::array<std::string, 5> lblUser{"<Vacio>", "<Vacio>", "<Vacio>", "<Vacio>", "<Vacio>"};
+  std::array<std::string, 5> lblExp{"0", "0", "0", "0", "0"}, lblOro{"0", "0", "0", "0", "0"};
   std::array<std::string, 4> imgBons;  // game paths of the pictures
   std::array<std::string, 10> RequestNames;  // kept as the server sent them
   std::vector<std::string> lstRequest;
@@ -85,6 +91,7 @@ struct PartyView {  // frmParty
 
 struct QuestsView {  // frmQuests
   std::vector<std::string> lstQuests;
+  int Selected = -1;  // -1 with nothing selected
   std::string txtInfo;
 };
 
@@ -93,6 +100,7 @@ struct QuestInfoView {  // frmQuestInfo
 };
 
 struct RankingView {  // FrmRanking2
+  std::string Background;  // game path, set by the ranking button that asked
   std::array<std::string, 10> Names, Values;
   std::array<std::string, 10> Label1;
 };
@@ -100,6 +108,11 @@ struct RankingView {  // FrmRanking2
 struct HeadChangeView {  // FrmNewCara
   uint8_t CharGender = 0, CharRace = 0;
   std::string PicHead;  // game path of the picture, empty when none
+};
+
+struct TravelView {  // FrmViajes
+  int Selected = -1;  // List1, -1 with nothing selected
+  std::string LblPrecio;
 };
 
 struct TrainerView {  // frmEntrenador
@@ -121,6 +134,7 @@ struct SocialWindowsView {
   QuestsView Quests;
   QuestInfoView QuestInfo;
   RankingView Ranking;
+  TravelView Viajes;
   HeadChangeView NewCara;
   TrainerView Entrenador;
 };

@@ -82,6 +82,7 @@ void HandlePartyRequests() {
   PartyView& v = SocialWindows().Party;
   v.RequestNames = m.Names;
   v.lstRequest.clear();
+  v.SelectedRequest = -1;
   for (const std::string& name : m.Names)
     if (!name.empty()) v.lstRequest.push_back(name);
 }
@@ -99,6 +100,7 @@ void HandleQuestNames() {
   if (m.Count > 0 && m.Count > names.size()) throw BadMessage("Cantidad fuera de rango");
   QuestsView& v = SocialWindows().Quests;
   v.lstQuests.assign(names.begin(), names.begin() + m.Count);
+  v.Selected = -1;
   v.txtInfo.clear();
   Forms().Show(FormId::frmQuests, FormId::frmMain);
   if (m.Count > 0) WriteQuestDetails(1);

@@ -12,6 +12,7 @@
 
 #include "net/messages/server_chat.h"
 #include "net/messages/server_player.h"
+#include "net/messages/server_rest_social.h"
 #include "net/messages/server_session.h"
 #include "net/messages/server_world.h"
 #include "net/wire.h"
@@ -50,7 +51,8 @@ using DemoServerMessages = ServerCatalogue<
     MsgSetHealth, MsgSetMana, MsgSetGold, MsgAttributeValues, MsgClassAndSkills, MsgFoodAndWater,
     MsgInventorySlotSet, MsgSpellSlotSet, MsgRolledAttributes, MsgSkillTargetRequest,
     MsgConsoleLine, MsgOverheadSpeech, MsgPalabrasMagicas, MsgMessageWindow, MsgErrorWindow,
-    MsgPingReply>;
+    MsgPingReply, MsgPartyMembers, MsgPartyRequests, MsgPartyTotals, MsgQuestNames, MsgQuestText,
+    MsgRankingWindow, MsgTravelWindow, MsgProfileWindow>;
 
 // Whole messages taken off the front of a byte stream.
 class MessageStream {

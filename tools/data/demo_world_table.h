@@ -187,4 +187,37 @@ inline constexpr std::array kDemoSpawns{
     DemoSpawn{2, 3, 70, 30, 4},  DemoSpawn{4, 3, 45, 75, 1},  DemoSpawn{5, 3, 65, 50, 3},
 };
 
+// --- Quests ---------------------------------------------------------------------------
+// What a quest asks: speaking beside a creature, killing creatures, or carrying objects.
+enum class QuestGoal : uint8_t { Talk, Kill, Fetch };
+struct DemoQuest {
+  std::string_view name, details;
+  uint8_t level;  // required
+  QuestGoal goal;
+  int16_t target;  // Talk and Kill: the creature (NPC.dat); Fetch: the object (Obj.dat)
+  int16_t amount;
+  int32_t gold, exp;
+  int16_t rewardObject, rewardAmount;  // 0: no object
+};
+inline constexpr std::array kDemoQuests{
+    DemoQuest{"Saludos al pescador", "El Sacerdote de la villa manda saludos al pescador del puerto: "
+              "ve junto a él y dile algo.", 1, QuestGoal::Talk, 10, 1, 50, 30, 0, 0},
+    DemoQuest{"Lobos del bosque", "Los lobos del Bosque de Brumas acechan a los viajeros: mata dos.", 1,
+              QuestGoal::Kill, 1, 2, 150, 90, 1, 2},
+    DemoQuest{"Leña para el invierno", "La guardia de la villa necesita leña: consigue tres leños.", 1,
+              QuestGoal::Fetch, 28, 3, 80, 60, 0, 0},
+};
+
+// --- Travel ---------------------------------------------------------------------------
+// The boatman's five destinations, in the travel window's order, and their prices.
+struct DemoTravel {
+  int16_t map, x, y;
+  int32_t price;
+};
+inline constexpr int16_t kBoatmanNpc = 10;  // the fisherman; a click on him opens the travel window
+inline constexpr std::array kDemoTravels{
+    DemoTravel{1, 52, 76, 10000}, DemoTravel{2, 20, 50, 7000}, DemoTravel{3, 50, 84, 15000},
+    DemoTravel{2, 60, 80, 15000}, DemoTravel{3, 50, 50, 350000},
+};
+
 }  // namespace kal::data

@@ -11,6 +11,7 @@
 #include "tools/data/map_preview.h"
 #include "tools/data/music_files.h"
 #include "tools/data/output_folder.h"
+#include "tools/data/social_pictures.h"
 #include "tools/data/sound_effects.h"
 #include "tools/data/window_pictures.h"
 #include "tools/data/world_map_picture.h"
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
     WriteSoundEffects(out);
     WriteMusic(out);
     WriteWindowPictures(art, out);
+    WriteSocialPictures(out);
     WriteWorldMapPicture(art, out);
   } catch (const std::exception& e) {
     std::cerr << "kalvoria-data: " << e.what() << "\n";

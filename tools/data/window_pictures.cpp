@@ -365,39 +365,6 @@ void WriteWindowPictures(const DemoArt& art, const OutputFolder& out) {
     Write(out, std::string("Boton") + sign + "RolloverSkills.jpg", Button(text, 17, 17, caption, ButtonState::Hover));
     Write(out, std::string("Boton") + sign + "ClickSkills.jpg", Button(text, 17, 17, caption, ButtonState::Pressed));
   }
-  for (const auto& [name, caption] : {std::pair{"BotonFrags", "Frags"}, {"BotonClanes", "Clanes"}, {"BotonOro", "Oro"},
-                                      {"BotonRetos", "Retos"}, {"BotonNivel", "Nivel"}}) {
-    Write(out, std::string(name) + ".jpg", Button(text, 110, 28, caption, ButtonState::Normal));
-    Write(out, std::string(name) + "1.jpg", Button(text, 110, 28, caption, ButtonState::Hover));
-  }
-  Write(out, "Botontorneos.jpg", Button(text, 110, 28, "Torneos", ButtonState::Normal));
-  Write(out, "BotonTorneos1.jpg", Button(text, 110, 28, "Torneos", ButtonState::Hover));
-  for (const auto& [name, title] : {std::pair{"RankingFrags.jpg", "Ranking de frags"}, {"RankingTorneos.jpg", "Ranking de torneos"},
-                                    {"CiudadanosMatados.jpg", "Ciudadanos matados"}, {"RankingOro.jpg", "Ranking de oro"},
-                                    {"RankingRetos.jpg", "Ranking de retos"}, {"CriminalesMatados.jpg", "Criminales matados"}}) {
-    Image img = Window(text, 400, 450, title);
-    Inset(img, 30, 50, 340, 360);
-    Write(out, name, img);
-  }
-  for (const auto& [name, title] : {std::pair{"Grupos/GrupoMiembros.jpg", "Miembros del grupo"},
-                                    {"Grupos/GrupoSolicitudes.jpg", "Solicitudes"}, {"Grupos/GrupoObtenido.jpg", "Obtenido por el grupo"}}) {
-    Image img = Window(text, 420, 340, title);
-    Inset(img, 30, 50, 360, 220);
-    Write(out, name, img);
-  }
-  {
-    Image yes(16, 16), no(16, 16);
-    yes.Fill(0, 0, 16, 16, kPanel);
-    no.Fill(0, 0, 16, 16, kPanel);
-    for (int i = 0; i < 4; ++i) yes.Fill(3 + i, 8 + i, 2, 2, {90, 210, 90});
-    for (int i = 0; i < 7; ++i) yes.Fill(6 + i, 11 - i, 2, 2, {90, 210, 90});
-    for (int i = 0; i < 10; ++i) {
-      no.Fill(3 + i, 3 + i, 2, 2, {220, 70, 60});
-      no.Fill(12 - i, 3 + i, 2, 2, {220, 70, 60});
-    }
-    Write(out, "Grupos/SI.JPG", yes);
-    Write(out, "Grupos/NO.JPG", no);
-  }
   for (const auto& [name, title] : {std::pair{"VentanaOfertaPaz.jpg", "Ofertas de paz"}, {"VentanaOfertaAlianza.jpg", "Ofertas de alianza"},
                                     {"VentanaPropuestaPaz.jpg", "Propuesta de paz"}, {"VentanaPropuestaAlianza.jpg", "Propuesta de alianza"},
                                     {"VentanaMotivoRechazo.jpg", "Motivo del rechazo"}}) {

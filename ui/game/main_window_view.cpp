@@ -213,6 +213,7 @@ void RegisterMainWindow() {
   env.ShiftHeld = [] { return (SDL_GetModState() & KMOD_SHIFT) != 0; };
   SetGameKeyListener([](int vk, bool down) {
     if (BindingKeyEvent(vk, down)) return;
+    if (FocusedFormKeepsKeys()) return;  // Enter or Escape meant for that window
     if (down) ConsoleKeyPressed();
     if (!down && Forms().IsVisible(FormId::frmMain)) WindowKeyUp(vk);
   });

@@ -13,6 +13,7 @@ class WindowPicture {
   explicit WindowPicture(std::string gamePath) : gamePath_(std::move(gamePath)) {}
   const PictureTexture& Texture();
   bool Available() { return Texture().texture != nullptr; }
+  const std::string& Path() const { return gamePath_; }
   // Draws the picture at the current window's corner, scaled to the given size.
   void Draw(float width, float height);
   void Release();

@@ -1,0 +1,14 @@
+#include "ui/social/social_views.h"
+
+namespace kal {
+
+void RegisterSocialViews() {
+  RegisterTipWindow();
+  RegisterPartyWindow();
+  RegisterQuestWindows();
+  RegisterRankingWindows();
+  RegisterProfileWindow();
+  RegisterTravelWindow();
+}
+
+}  // namespace kal
