@@ -3,15 +3,15 @@
 // typed reads and writes (net/byte_queue.h) and the message reader and writer
 // (net/wire.h) both encode and decode through it. Numbers are little-endian whatever the
 // host; text is UTF-8 inside and Windows-1252 (or UTF-16LE) on the wire.
-#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
+
+#include "core/little_endian.h"
 
 namespace kal {
 
@@ -27,26 +27,6 @@ namespace wire {
 
 // The longest text a counted string can carry: its prefix is a signed 16-bit count.
 inline constexpr size_t kMaxCountedChars = 32767;
-
-// Spelled out byte by byte so that it holds on any host; the compiler turns each into a
-// single load or store.
-template <std::unsigned_integral U, size_t... I>
-U LoadLittle(const uint8_t* p, std::index_sequence<I...>) {
-  return static_cast<U>((static_cast<U>(static_cast<U>(p[I]) << (8 * I)) | ...));
-}
-template <std::unsigned_integral U>
-U LoadLittle(const uint8_t* p) {
-  return LoadLittle<U>(p, std::make_index_sequence<sizeof(U)>{});
-}
-
-template <std::unsigned_integral U, size_t... I>
-void StoreLittle(U value, uint8_t* out, std::index_sequence<I...>) {
-  ((out[I] = static_cast<uint8_t>(value >> (8 * I))), ...);
-}
-template <std::unsigned_integral U>
-void StoreLittle(U value, uint8_t* out) {
-  StoreLittle(value, out, std::make_index_sequence<sizeof(U)>{});
-}
 
 // One fixed-width primitive: its size, and its value to and from that many bytes.
 template <class T>
