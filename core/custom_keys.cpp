@@ -1,6 +1,7 @@
 #include "core/custom_keys.h"
 
 #include "core/atomic_file.h"
+#include "core/little_endian.h"
 #include "core/paths.h"
 
 namespace kal {
@@ -83,8 +84,8 @@ bool clsCustomKeys::LoadCustomKeys() {
     const size_t at = static_cast<size_t>(i - 1) * 2;
     int16_t code = 0;
     if (at + 1 < bytes->size())
-      code = static_cast<int16_t>(static_cast<uint8_t>((*bytes)[at]) |
-                                  (static_cast<uint8_t>((*bytes)[at + 1]) << 8));
+      code = static_cast<int16_t>(
+          LoadLittle<uint16_t>(reinterpret_cast<const uint8_t*>(bytes->data()) + at));
     if (ReadableName(code).empty()) {
       LoadDefaults();
       return false;
@@ -97,9 +98,9 @@ bool clsCustomKeys::LoadCustomKeys() {
 bool clsCustomKeys::SaveCustomKeys() const {
   std::string bytes;
   for (int i = 1; i <= kCount; ++i) {
-    const auto code = static_cast<uint16_t>(keys_[static_cast<size_t>(i)]);
-    bytes.push_back(static_cast<char>(code & 0xFF));
-    bytes.push_back(static_cast<char>(code >> 8));
+    uint8_t code[2];
+    StoreLittle(static_cast<uint16_t>(keys_[static_cast<size_t>(i)]), code);
+    bytes.append(reinterpret_cast<const char*>(code), sizeof code);
   }
   return WriteFileAtomically(ResolvePath(kBindingsFile), bytes);
 }

@@ -1,7 +1,5 @@
 #include "core/ini_file.h"
 
-#include <vector>
-
 #include "core/atomic_file.h"
 #include "core/text_encoding.h"
 
@@ -9,48 +7,6 @@ namespace kal {
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
-
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-  return s;
-}
-
-std::vector<std::string_view> SplitLines(std::string_view contents) {
-  std::vector<std::string_view> lines;
-  while (!contents.empty()) {
-    const size_t end = contents.find('\n');
-    std::string_view line = contents.substr(0, end);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(line);
-    if (end == std::string_view::npos) break;
-    contents.remove_prefix(end + 1);
-  }
-  return lines;
-}
-
-// The section name of a "[name]" line.
-std::optional<std::string_view> SectionName(std::string_view line) {
-  line = Trim(line);
-  if (line.empty() || line.front() != '[') return std::nullopt;
-  line.remove_prefix(1);
-  const size_t close = line.rfind(']');
-  return Trim(line.substr(0, close));
-}
-
-struct KeyLine {
-  std::string_view key;
-  std::string_view value;
-};
-
-// A "key=value" line; a line without "=" is a key with an empty value.
-std::optional<KeyLine> ParseKeyLine(std::string_view line) {
-  line = Trim(line);
-  if (line.empty() || line.front() == ';' || line.front() == '[') return std::nullopt;
-  const size_t eq = line.find('=');
-  if (eq == std::string_view::npos) return KeyLine{line, {}};
-  return KeyLine{Trim(line.substr(0, eq)), Trim(line.substr(eq + 1))};
-}
 
 std::string_view StripQuotes(std::string_view value) {
   if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
@@ -68,10 +24,10 @@ struct SectionSpan {
 std::optional<SectionSpan> FindSection(const std::vector<std::string_view>& lines,
                                        std::string_view section) {
   for (size_t i = 0; i < lines.size(); ++i) {
-    const auto name = SectionName(lines[i]);
-    if (!name || !EqualsIgnoreCase(*name, section)) continue;
+    const IniLine header = ParseIniLine(lines[i]);
+    if (header.kind != IniLine::Kind::Section || !EqualsIgnoreCase(header.name, section)) continue;
     size_t end = i + 1;
-    while (end < lines.size() && !SectionName(lines[end])) ++end;
+    while (end < lines.size() && ParseIniLine(lines[end]).kind != IniLine::Kind::Section) ++end;
     return SectionSpan{i, end};
   }
   return std::nullopt;
@@ -80,8 +36,8 @@ std::optional<SectionSpan> FindSection(const std::vector<std::string_view>& line
 std::optional<size_t> FindKey(const std::vector<std::string_view>& lines, SectionSpan span,
                               std::string_view key) {
   for (size_t i = span.header + 1; i < span.end; ++i) {
-    const auto parsed = ParseKeyLine(lines[i]);
-    if (parsed && EqualsIgnoreCase(parsed->key, key)) return i;
+    const IniLine line = ParseIniLine(lines[i]);
+    if (line.kind == IniLine::Kind::Key && EqualsIgnoreCase(line.name, key)) return i;
   }
   return std::nullopt;
 }
@@ -94,7 +50,7 @@ bool WritableNames(std::string_view section, std::string_view key, std::string_v
   using namespace std::string_view_literals;
   const std::string_view breaks = "\r\n\0"sv;
   if (HasAny(section, breaks) || HasAny(section, "]")) return false;
-  const std::string_view trimmedKey = Trim(key);
+  const std::string_view trimmedKey = TrimIniBlanks(key);
   if (trimmedKey.empty() || trimmedKey != key || HasAny(key, breaks) || HasAny(key, "=")) return false;
   if (key.front() == ';' || key.front() == '[') return false;
   return !HasAny(value, breaks);
@@ -106,19 +62,51 @@ std::string ReadContents(const std::filesystem::path& file) {
 
 }  // namespace
 
+std::string_view TrimIniBlanks(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+IniLine ParseIniLine(std::string_view line) {
+  line = TrimIniBlanks(line);
+  if (line.empty() || line.front() == ';') return {};
+  if (line.front() == '[') {
+    line.remove_prefix(1);
+    return {IniLine::Kind::Section, TrimIniBlanks(line.substr(0, line.rfind(']'))), {}};
+  }
+  const size_t eq = line.find('=');
+  if (eq == std::string_view::npos) return {IniLine::Kind::Key, line, {}};
+  const std::string_view value = TrimIniBlanks(line.substr(eq + 1));
+  return {IniLine::Kind::Key, TrimIniBlanks(line.substr(0, eq)), StripQuotes(value)};
+}
+
+std::vector<std::string_view> SplitIniLines(std::string_view contents) {
+  std::vector<std::string_view> lines;
+  while (!contents.empty()) {
+    const size_t end = contents.find('\n');
+    std::string_view line = contents.substr(0, end);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.push_back(line);
+    if (end == std::string_view::npos) break;
+    contents.remove_prefix(end + 1);
+  }
+  return lines;
+}
+
 std::string IniLookup(std::string_view contents, std::string_view section, std::string_view key) {
-  const std::vector<std::string_view> lines = SplitLines(contents);
+  const std::vector<std::string_view> lines = SplitIniLines(contents);
   const auto span = FindSection(lines, section);
   if (!span) return {};
   const auto index = FindKey(lines, *span, key);
   if (!index) return {};
-  return std::string(StripQuotes(ParseKeyLine(lines[*index])->value));
+  return std::string(ParseIniLine(lines[*index]).value);
 }
 
 std::optional<std::string> IniUpdate(std::string_view contents, std::string_view section,
                                      std::string_view key, std::string_view value) {
   if (!WritableNames(section, key, value)) return std::nullopt;
-  std::vector<std::string_view> lines = SplitLines(contents);
+  std::vector<std::string_view> lines = SplitIniLines(contents);
   std::string header;
   std::string entry;
   const auto span = FindSection(lines, section);
@@ -129,11 +117,11 @@ std::optional<std::string> IniUpdate(std::string_view contents, std::string_view
     lines.push_back(entry);
   } else if (const auto index = FindKey(lines, *span, key)) {
     // The stored spelling of the key stays.
-    entry = std::string(ParseKeyLine(lines[*index])->key) + "=" + std::string(value);
+    entry = std::string(ParseIniLine(lines[*index]).name) + "=" + std::string(value);
     lines[*index] = entry;
   } else {
     size_t insertAt = span->end;
-    while (insertAt > span->header + 1 && Trim(lines[insertAt - 1]).empty()) --insertAt;
+    while (insertAt > span->header + 1 && TrimIniBlanks(lines[insertAt - 1]).empty()) --insertAt;
     entry = std::string(key) + "=" + std::string(value);
     lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insertAt), entry);
   }

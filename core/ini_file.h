@@ -9,8 +9,27 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kal {
+
+// One line of an INI text, by the rules every INI file of the game follows: blanks around
+// names and values are dropped, a line starting with ";" is a comment, "[name]" opens a
+// section, "key=value" sets a key (a bare "key" has an empty value) and a value loses one
+// pair of enclosing quotes. The rules only look at ASCII characters, so they read
+// Windows-1252 and UTF-8 texts alike.
+struct IniLine {
+  enum class Kind { Other, Section, Key };
+  Kind kind = Kind::Other;
+  std::string_view name;   // of the section or the key
+  std::string_view value;  // of a key
+};
+IniLine ParseIniLine(std::string_view line);
+// The text without the blanks the line rules drop around names and values.
+std::string_view TrimIniBlanks(std::string_view text);
+
+// The lines of an INI text without their LF or CRLF ends.
+std::vector<std::string_view> SplitIniLines(std::string_view contents);
 
 // The longest value ReadIniValue returns, in characters.
 inline constexpr size_t kIniValueMaxChars = 499;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/little_endian.h"
 #include "core/text_encoding.h"
 
 namespace kal {
@@ -14,17 +15,15 @@ uint8_t SettingsReader::Byte() {
 
 uint8_t SettingsReader::U8() { return Byte(); }
 
-int16_t SettingsReader::I16() {
-  const uint16_t lo = Byte();
-  const uint16_t hi = Byte();
-  return static_cast<int16_t>(lo | (hi << 8));
+template <class U>
+U SettingsReader::Little() {
+  uint8_t bytes[sizeof(U)];
+  for (uint8_t& b : bytes) b = Byte();
+  return LoadLittle<U>(bytes);
 }
 
-int32_t SettingsReader::I32() {
-  uint32_t value = 0;
-  for (int shift = 0; shift < 32; shift += 8) value |= static_cast<uint32_t>(Byte()) << shift;
-  return static_cast<int32_t>(value);
-}
+int16_t SettingsReader::I16() { return static_cast<int16_t>(Little<uint16_t>()); }
+int32_t SettingsReader::I32() { return static_cast<int32_t>(Little<uint32_t>()); }
 
 std::string SettingsReader::Text() {
   const size_t length = U16();
@@ -40,16 +39,15 @@ std::string SettingsReader::Raw(size_t size) {
   return raw;
 }
 
-void SettingsWriter::I16(int16_t value) {
-  const auto v = static_cast<uint16_t>(value);
-  U8(static_cast<uint8_t>(v & 0xFF));
-  U8(static_cast<uint8_t>(v >> 8));
+template <class U>
+void SettingsWriter::Little(U value) {
+  uint8_t bytes[sizeof(U)];
+  StoreLittle(value, bytes);
+  out_.append(reinterpret_cast<const char*>(bytes), sizeof bytes);
 }
 
-void SettingsWriter::I32(int32_t value) {
-  const auto v = static_cast<uint32_t>(value);
-  for (int shift = 0; shift < 32; shift += 8) U8(static_cast<uint8_t>((v >> shift) & 0xFF));
-}
+void SettingsWriter::I16(int16_t value) { Little(static_cast<uint16_t>(value)); }
+void SettingsWriter::I32(int32_t value) { Little(static_cast<uint32_t>(value)); }
 
 void SettingsWriter::Text(std::string_view utf8) {
   std::string bytes = Utf8ToCp1252(utf8);

@@ -29,6 +29,8 @@ class SettingsReader {
 
  private:
   uint8_t Byte();
+  template <class U>
+  U Little();
   std::string_view bytes_;
   size_t pos_ = 0;
 };
@@ -48,6 +50,8 @@ class SettingsWriter {
   const std::string& Bytes() const { return out_; }
 
  private:
+  template <class U>
+  void Little(U value);
   std::string out_;
 };
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/little_endian.h"
+
 namespace kal {
 
 class ByteReader {
@@ -48,8 +50,7 @@ class ByteReader {
   template <class U>
   U Raw() {
     if (!Take(sizeof(U))) return 0;
-    U value = 0;
-    for (size_t i = 0; i < sizeof(U); ++i) value |= U(U(bytes_[pos_ + i]) << (8 * i));
+    const U value = LoadLittle<U>(bytes_.data() + pos_);
     pos_ += sizeof(U);
     return value;
   }
@@ -62,20 +63,23 @@ class ByteReader {
 class ByteWriter {
  public:
   void U8(uint8_t v) { out_.push_back(v); }
-  void I16(int16_t v) { Raw(uint16_t(v), 2); }
-  void I32(int32_t v) { Raw(uint32_t(v), 4); }
+  void I16(int16_t v) { Raw(uint16_t(v)); }
+  void I32(int32_t v) { Raw(uint32_t(v)); }
   void F32(float v) {
     uint32_t bits;
     std::memcpy(&bits, &v, sizeof bits);
-    Raw(bits, 4);
+    Raw(bits);
   }
   void Bytes(const std::string& text) { out_.insert(out_.end(), text.begin(), text.end()); }
   void Zeros(size_t count) { out_.insert(out_.end(), count, 0); }
   std::vector<uint8_t>& Data() { return out_; }
 
  private:
-  void Raw(uint32_t v, int size) {
-    for (int i = 0; i < size; ++i) out_.push_back(uint8_t(v >> (8 * i)));
+  template <class U>
+  void Raw(U v) {
+    uint8_t bytes[sizeof(U)];
+    StoreLittle(v, bytes);
+    out_.insert(out_.end(), bytes, bytes + sizeof(U));
   }
   std::vector<uint8_t> out_;
 };

@@ -5,6 +5,7 @@
 #include "core/process_state.h"
 #include "core/session_state.h"
 #include "engine/draw_primitives.h"
+#include "engine/fixed_graphics.h"
 #include "engine/map.h"
 #include "engine/tile_engine.h"
 
@@ -20,8 +21,6 @@ TileRange CutToMap(TileRange r) {
   return {std::max(r.MinX, 1), std::min(r.MaxX, kMapSize), std::max(r.MinY, 1),
           std::min(r.MaxY, kMapSize)};
 }
-
-bool IsTree(int32_t grh) { return grh == 735 || (grh >= 6994 && grh <= 7002); }
 
 constexpr uint8_t kTreeAlpha = 155;
 constexpr uint32_t kRed = 255;
@@ -46,7 +45,7 @@ void DrawScenery(MapTile& tile, int x, int y, int px, int py) {
   GrhInstance& scenery = tile.Layers[3];
   if (scenery.GrhIndex == 0) return;
   const TilePosition& user = Session().UserPosition;
-  const bool seeThrough = Engine().AlphaBlending && IsTree(scenery.GrhIndex) &&
+  const bool seeThrough = Engine().AlphaBlending && IsTreeGrh(scenery.GrhIndex) &&
                           std::abs(x - user.X) <= 3 && std::abs(y - user.Y) <= 3;
   if (seeThrough) {
     DrawGrhBlended(scenery, px, py, true, true, kTreeAlpha);

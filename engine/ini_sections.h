@@ -1,8 +1,7 @@
 #pragma once
 // An INI text parsed once into sections and keys (matched without regard to case), for
-// data files read key by key in bulk. Same line rules as the settings reader: trimmed
-// values, ";" comments, one pair of enclosing quotes removed, the first section or key
-// of a name wins.
+// data files read key by key in bulk. The lines are read by the settings reader's rules
+// (core/ini_file.h), and as there the first section or key of a name wins.
 #include <string>
 #include <string_view>
 #include <unordered_map>

@@ -1,6 +1,7 @@
 #include "engine/map.h"
 
 #include "core/paths.h"
+#include "engine/fixed_graphics.h"
 
 namespace kal {
 
@@ -39,10 +40,7 @@ bool IsInsideMap(int x, int y) { return x >= 1 && x <= kMapSize && y >= 1 && y <
 bool IsWaterTile(int x, int y) {
   if (!IsInsideMap(x, y)) return false;
   const MapTile& tile = MapTiles()(x, y);
-  const int32_t ground = tile.Layers[1].GrhIndex;
-  const bool water = (ground >= 1505 && ground <= 1520) || (ground >= 5665 && ground <= 5680) ||
-                     (ground >= 13547 && ground <= 13562);
-  return water && tile.Layers[2].GrhIndex == 0;
+  return IsWaterGrh(tile.Layers[1].GrhIndex) && tile.Layers[2].GrhIndex == 0;
 }
 
 bool IsRoofTrigger(int16_t triggerCode) {

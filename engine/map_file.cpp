@@ -1,6 +1,7 @@
 #include <bit>
 #include <vector>
 
+#include "core/little_endian.h"
 #include "engine/byte_reader.h"
 #include "engine/characters.h"
 #include "engine/map.h"
@@ -9,7 +10,7 @@ namespace kal {
 
 namespace {
 
-int16_t ReadI16(const uint8_t* p) { return int16_t(uint16_t(p[0] | (p[1] << 8))); }
+int16_t ReadI16(const uint8_t* p) { return int16_t(LoadLittle<uint16_t>(p)); }
 
 // SetGrhIndex with start mode 2, the table looked up once per load.
 void SetLayer(GrhInstance& layer, int16_t grhIndex, const IndexedTable<GrhInfo>& table) {

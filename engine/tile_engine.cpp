@@ -10,6 +10,7 @@
 #include "core/session_state.h"
 #include "engine/draw_primitives.h"
 #include "engine/fatal_error.h"
+#include "engine/fixed_graphics.h"
 #include "engine/map.h"
 #include "engine/movement.h"
 #include "engine/surface_manager.h"
@@ -191,14 +192,13 @@ void ScreenToTile(int pixelX, int pixelY, uint8_t& tileX, uint8_t& tileY) {
 }
 
 void UpdateFireSound() {
-  constexpr int32_t kFireGrh = 1521;
   TileEngine& e = Engine();
   const TilePosition& user = Session().UserPosition;
   bool found = false;
   int fireX = 0, fireY = 0;
   for (int x = user.X - 8; x <= user.X + 8 && !found; ++x) {
     for (int y = user.Y - 6; y <= user.Y + 6; ++y) {
-      if (IsInsideMap(x, y) && MapTiles()(x, y).GroundObject.GrhIndex == kFireGrh) {
+      if (IsInsideMap(x, y) && MapTiles()(x, y).GroundObject.GrhIndex == kCampFireGrh) {
         found = true;
         fireX = x;
         fireY = y;

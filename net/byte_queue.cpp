@@ -2,59 +2,7 @@
 
 #include <cstring>
 
-#include "core/text_encoding.h"
-
 namespace kal {
-namespace {
-
-constexpr int32_t kMaxCountedChars = 32767;
-
-std::string Utf16LeToUtf8(const uint8_t* bytes, int32_t units) {
-  std::u32string text;
-  for (int32_t i = 0; i < units; ++i) {
-    char32_t cp = bytes[2 * i] | (bytes[2 * i + 1] << 8);
-    if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < units) {
-      const char32_t low = bytes[2 * i + 2] | (bytes[2 * i + 3] << 8);
-      if (low >= 0xDC00 && low <= 0xDFFF) {
-        cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
-        ++i;
-      }
-    }
-    text += cp;
-  }
-  return CodePointsToUtf8(text);
-}
-
-std::u16string Utf8ToUtf16(std::string_view utf8) {
-  std::u16string out;
-  for (char32_t cp : Utf8ToCodePoints(utf8)) {
-    if (cp >= 0x10000) {
-      cp -= 0x10000;
-      out += static_cast<char16_t>(0xD800 + (cp >> 10));
-      out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
-    } else {
-      out += static_cast<char16_t>(cp);
-    }
-  }
-  return out;
-}
-
-std::vector<uint8_t> Utf16Bytes(std::string_view utf8, int32_t& units) {
-  const std::u16string text = Utf8ToUtf16(utf8);
-  units = static_cast<int32_t>(text.size());
-  std::vector<uint8_t> bytes(text.size() * 2);
-  for (size_t i = 0; i < text.size(); ++i) {
-    bytes[2 * i] = static_cast<uint8_t>(text[i] & 0xFF);
-    bytes[2 * i + 1] = static_cast<uint8_t>(text[i] >> 8);
-  }
-  return bytes;
-}
-
-void CheckCountedLength(size_t chars) {
-  if (chars > kMaxCountedChars) throw std::overflow_error("Desbordamiento");
-}
-
-}  // namespace
 
 clsByteQueue::clsByteQueue() : storage_(kDefaultCapacity) {}
 
@@ -81,60 +29,58 @@ int32_t clsByteQueue::RemoveFront(int32_t count) {
   return k;
 }
 
+int32_t clsByteQueue::AppendRaw(const std::vector<uint8_t>& bytes) {
+  return AppendRaw(bytes.data(), static_cast<int32_t>(bytes.size()));
+}
+
 template <class T>
 int32_t clsByteQueue::WriteNumber(T value) {
-  uint8_t bytes[sizeof(T)];
-  std::memcpy(bytes, &value, sizeof(T));  // the host is little-endian, as the wire
-  return AppendRaw(bytes, sizeof(T));
+  uint8_t bytes[wire::Primitive<T>::kSize];
+  wire::Primitive<T>::Encode(value, bytes);
+  return AppendRaw(bytes, sizeof bytes);
 }
 
 template <class T>
 T clsByteQueue::PeekNumber() const {
-  uint8_t bytes[sizeof(T)];
-  CopyFront(bytes, sizeof(T));
-  T value;
-  std::memcpy(&value, bytes, sizeof(T));
+  uint8_t bytes[wire::Primitive<T>::kSize];
+  CopyFront(bytes, sizeof bytes);
+  return wire::Primitive<T>::Decode(bytes);
+}
+
+template <class T>
+T clsByteQueue::ReadNumber() {
+  const T value = PeekNumber<T>();
+  RemoveFront(wire::Primitive<T>::kSize);
   return value;
 }
 
 int32_t clsByteQueue::WriteByte(uint8_t value) { return WriteNumber(value); }
-int32_t clsByteQueue::WriteBoolean(bool value) { return WriteNumber<uint8_t>(value ? 1 : 0); }
+int32_t clsByteQueue::WriteBoolean(bool value) { return WriteNumber(value); }
 int32_t clsByteQueue::WriteInteger(int16_t value) { return WriteNumber(value); }
 int32_t clsByteQueue::WriteLong(int32_t value) { return WriteNumber(value); }
 int32_t clsByteQueue::WriteSingle(float value) { return WriteNumber(value); }
 int32_t clsByteQueue::WriteDouble(double value) { return WriteNumber(value); }
 
 int32_t clsByteQueue::WriteASCIIString(std::string_view utf8) {
-  const std::string bytes = Utf8ToCp1252(utf8);
-  CheckCountedLength(bytes.size());
-  std::vector<uint8_t> encoded(2 + bytes.size());
-  const auto n = static_cast<int16_t>(bytes.size());
-  std::memcpy(encoded.data(), &n, 2);
-  std::memcpy(encoded.data() + 2, bytes.data(), bytes.size());
-  return AppendRaw(encoded.data(), static_cast<int32_t>(encoded.size()));
+  std::vector<uint8_t> encoded;
+  wire::AppendASCIIString(utf8, encoded);
+  return AppendRaw(encoded);
 }
 
 int32_t clsByteQueue::WriteUnicodeString(std::string_view utf8) {
-  int32_t units = 0;
-  const std::vector<uint8_t> chars = Utf16Bytes(utf8, units);
-  CheckCountedLength(static_cast<size_t>(units));
-  std::vector<uint8_t> encoded(2 + chars.size());
-  const auto n = static_cast<int16_t>(units);
-  std::memcpy(encoded.data(), &n, 2);
-  if (!chars.empty()) std::memcpy(encoded.data() + 2, chars.data(), chars.size());
-  return AppendRaw(encoded.data(), static_cast<int32_t>(encoded.size()));
+  std::vector<uint8_t> encoded;
+  wire::AppendUnicodeString(utf8, encoded);
+  return AppendRaw(encoded);
 }
 
 int32_t clsByteQueue::WriteASCIIStringFixed(std::string_view utf8) {
-  const std::string bytes = Utf8ToCp1252(utf8);
-  return AppendRaw(reinterpret_cast<const uint8_t*>(bytes.data()),
-                   static_cast<int32_t>(bytes.size()));
+  const std::string chars = wire::EncodeASCIIChars(utf8);
+  return AppendRaw(reinterpret_cast<const uint8_t*>(chars.data()),
+                   static_cast<int32_t>(chars.size()));
 }
 
 int32_t clsByteQueue::WriteUnicodeStringFixed(std::string_view utf8) {
-  int32_t units = 0;
-  const std::vector<uint8_t> chars = Utf16Bytes(utf8, units);
-  return AppendRaw(chars.data(), static_cast<int32_t>(chars.size()));
+  return AppendRaw(wire::EncodeUnicodeChars(utf8));
 }
 
 int32_t clsByteQueue::WriteBlock(const std::vector<uint8_t>& bytes, int32_t length) {
@@ -148,77 +94,49 @@ int32_t clsByteQueue::WriteBlock(const uint8_t* bytes, int32_t length) {
 }
 
 uint8_t clsByteQueue::PeekByte() const { return PeekNumber<uint8_t>(); }
-bool clsByteQueue::PeekBoolean() const { return PeekNumber<uint8_t>() == 1; }
+bool clsByteQueue::PeekBoolean() const { return PeekNumber<bool>(); }
 int16_t clsByteQueue::PeekInteger() const { return PeekNumber<int16_t>(); }
 int32_t clsByteQueue::PeekLong() const { return PeekNumber<int32_t>(); }
 float clsByteQueue::PeekSingle() const { return PeekNumber<float>(); }
 double clsByteQueue::PeekDouble() const { return PeekNumber<double>(); }
 
-uint8_t clsByteQueue::ReadByte() {
-  const auto v = PeekByte();
-  RemoveFront(1);
-  return v;
-}
-bool clsByteQueue::ReadBoolean() {
-  const auto v = PeekBoolean();
-  RemoveFront(1);
-  return v;
-}
-int16_t clsByteQueue::ReadInteger() {
-  const auto v = PeekInteger();
-  RemoveFront(2);
-  return v;
-}
-int32_t clsByteQueue::ReadLong() {
-  const auto v = PeekLong();
-  RemoveFront(4);
-  return v;
-}
-float clsByteQueue::ReadSingle() {
-  const auto v = PeekSingle();
-  RemoveFront(4);
-  return v;
-}
-double clsByteQueue::ReadDouble() {
-  const auto v = PeekDouble();
-  RemoveFront(8);
-  return v;
-}
+uint8_t clsByteQueue::ReadByte() { return ReadNumber<uint8_t>(); }
+bool clsByteQueue::ReadBoolean() { return ReadNumber<bool>(); }
+int16_t clsByteQueue::ReadInteger() { return ReadNumber<int16_t>(); }
+int32_t clsByteQueue::ReadLong() { return ReadNumber<int32_t>(); }
+float clsByteQueue::ReadSingle() { return ReadNumber<float>(); }
+double clsByteQueue::ReadDouble() { return ReadNumber<double>(); }
 
 std::string clsByteQueue::PeekASCIIString() const {
-  if (length_ < 2) throw NotEnoughData();
-  const int16_t n = PeekInteger();
-  if (length_ < n + 2) throw NotEnoughData();
-  if (n <= 0) return {};
-  return Cp1252ToUtf8(std::string_view(reinterpret_cast<const char*>(Data() + 2), n));
+  std::string text;
+  wire::DecodeASCIIString(Data(), static_cast<size_t>(length_), text);
+  return text;
 }
 
 std::string clsByteQueue::ReadASCIIString() {
-  std::string text = PeekASCIIString();
-  const int16_t n = PeekInteger();
-  RemoveFront(2 + (n > 0 ? n : 0));
+  std::string text;
+  const size_t size = wire::DecodeASCIIString(Data(), static_cast<size_t>(length_), text);
+  RemoveFront(static_cast<int32_t>(size));
   return text;
 }
 
 std::string clsByteQueue::PeekUnicodeString() const {
-  if (length_ < 2) throw NotEnoughData();
-  const int16_t n = PeekInteger();
-  if (length_ < 2 * n + 2) throw NotEnoughData();
-  if (n <= 0) return {};
-  return Utf16LeToUtf8(Data() + 2, n);
+  std::string text;
+  wire::DecodeUnicodeString(Data(), static_cast<size_t>(length_), text);
+  return text;
 }
 
 std::string clsByteQueue::ReadUnicodeString() {
-  std::string text = PeekUnicodeString();
-  const int16_t n = PeekInteger();
-  RemoveFront(2 + (n > 0 ? 2 * n : 0));
+  std::string text;
+  const size_t size = wire::DecodeUnicodeString(Data(), static_cast<size_t>(length_), text);
+  RemoveFront(static_cast<int32_t>(size));
   return text;
 }
 
 std::string clsByteQueue::PeekASCIIStringFixed(int32_t length) const {
   if (length <= 0) return {};
   if (length_ < length) throw NotEnoughData();
-  return Cp1252ToUtf8(std::string_view(reinterpret_cast<const char*>(Data()), length));
+  return wire::DecodeASCIIChars(Data(), static_cast<size_t>(length));
 }
 
 std::string clsByteQueue::ReadASCIIStringFixed(int32_t length) {
@@ -230,7 +148,7 @@ std::string clsByteQueue::ReadASCIIStringFixed(int32_t length) {
 std::string clsByteQueue::PeekUnicodeStringFixed(int32_t length) const {
   if (length <= 0) return {};
   if (length_ / 2 < length) throw NotEnoughData();
-  return Utf16LeToUtf8(Data(), length);
+  return wire::DecodeUnicodeChars(Data(), static_cast<size_t>(length));
 }
 
 std::string clsByteQueue::ReadUnicodeStringFixed(int32_t length) {

@@ -1,21 +1,14 @@
 #pragma once
-// clsByteQueue: the FIFO of wire bytes with typed little-endian reads and writes.
-// Text crosses it as UTF-8 and is stored as Windows-1252.
+// clsByteQueue: the FIFO of wire bytes with typed reads and writes of the wire
+// primitives (net/wire_primitives.h decides their bytes). Text crosses it as UTF-8.
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace kal {
+#include "net/wire_primitives.h"
 
-// Raised by every read and peek that needs more bytes than are queued; nothing is consumed.
-class NotEnoughData : public std::runtime_error {
- public:
-  static constexpr int32_t kCode = -2147221495;  // 0x80040009
-  NotEnoughData() : std::runtime_error("No hay suficientes datos en el buffer.") {}
-  int32_t Code() const { return kCode; }
-};
+namespace kal {
 
 class clsByteQueue {
  public:
@@ -81,10 +74,13 @@ class clsByteQueue {
   int32_t AppendRaw(const uint8_t* bytes, int32_t count);
   void CopyFront(uint8_t* out, int32_t count) const;
   int32_t RemoveFront(int32_t count);
+  int32_t AppendRaw(const std::vector<uint8_t>& bytes);
+  template <class T>
+  int32_t WriteNumber(T value);
   template <class T>
   T PeekNumber() const;
   template <class T>
-  int32_t WriteNumber(T value);
+  T ReadNumber();
 
   // The queued bytes are storage_[head_, head_ + length_); reads advance head_ instead of
   // moving the rest, and appends compact only when the tail runs out of room.

@@ -33,19 +33,16 @@ class BadMessage : public std::runtime_error {
   int32_t code_;
 };
 
+// Both sides take each field's bytes from net/wire_primitives.h, as the byte queue does.
 class WireReader {
  public:
-  static constexpr bool kReading = true;
   WireReader(const uint8_t* data, size_t size) : data_(data), size_(size) {}
 
-  void operator()(uint8_t& v) { v = Take(1)[0]; }
-  void operator()(bool& v) { v = Take(1)[0] == 1; }
-  void operator()(int16_t& v) { v = static_cast<int16_t>(Little(Take(2), 2)); }
-  void operator()(int32_t& v) { v = static_cast<int32_t>(Little(Take(4), 4)); }
-  void operator()(float& v);
-  void operator()(std::string& v);
-  // n raw Windows-1252 bytes without a prefix.
-  void Fixed(std::string& v, size_t n);
+  template <wire::FixedWidth T>
+  void operator()(T& v) {
+    v = wire::Primitive<T>::Decode(Take(wire::Primitive<T>::kSize));
+  }
+  void operator()(std::string& v) { pos_ += wire::DecodeASCIIString(data_ + pos_, Remaining(), v); }
 
   // A counted group: `count` read before as a field; its range is checked here.
   template <class T>
@@ -59,15 +56,10 @@ class WireReader {
 
  private:
   const uint8_t* Take(size_t n) {
-    if (size_ - pos_ < n) throw NotEnoughData();
+    if (Remaining() < n) throw NotEnoughData();
     const uint8_t* p = data_ + pos_;
     pos_ += n;
     return p;
-  }
-  static uint32_t Little(const uint8_t* p, int n) {
-    uint32_t v = 0;
-    for (int i = n - 1; i >= 0; --i) v = (v << 8) | p[i];
-    return v;
   }
 
   const uint8_t* data_;
@@ -77,15 +69,11 @@ class WireReader {
 
 class WireWriter {
  public:
-  static constexpr bool kReading = false;
-
-  void operator()(uint8_t& v) { bytes_.push_back(v); }
-  void operator()(bool& v) { bytes_.push_back(v ? 1 : 0); }
-  void operator()(int16_t& v) { PutLittle(static_cast<uint16_t>(v), 2); }
-  void operator()(int32_t& v) { PutLittle(static_cast<uint32_t>(v), 4); }
-  void operator()(float& v);
-  void operator()(std::string& v);
-  void Fixed(std::string& v, size_t n);
+  template <wire::FixedWidth T>
+  void operator()(T& v) {
+    wire::Append(v, bytes_);
+  }
+  void operator()(std::string& v) { wire::AppendASCIIString(v, bytes_); }
 
   template <class T>
   void Resize(std::vector<T>& items, int64_t count, int64_t /*maxCount*/) {
@@ -95,9 +83,6 @@ class WireWriter {
   const std::vector<uint8_t>& Bytes() const { return bytes_; }
 
  private:
-  void PutLittle(uint32_t v, int n) {
-    for (int i = 0; i < n; ++i) bytes_.push_back(static_cast<uint8_t>(v >> (8 * i)));
-  }
   std::vector<uint8_t> bytes_;
 };
 

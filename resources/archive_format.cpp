@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/little_endian.h"
 #include "core/text_encoding.h"
 
 namespace kal {
@@ -33,15 +34,9 @@ int CompareEntryNames(const EntryName& a, const EntryName& b) {
   return std::memcmp(a.data(), b.data(), a.size());  // unsigned bytes: ordinal order
 }
 
-int32_t ReadInt32LE(const uint8_t* p) {
-  const uint32_t v = uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
-  return static_cast<int32_t>(v);
-}
+int32_t ReadInt32LE(const uint8_t* p) { return static_cast<int32_t>(LoadLittle<uint32_t>(p)); }
 
-void WriteInt32LE(uint8_t* p, int32_t value) {
-  const auto v = static_cast<uint32_t>(value);
-  for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
-}
+void WriteInt32LE(uint8_t* p, int32_t value) { StoreLittle(static_cast<uint32_t>(value), p); }
 
 void EncodeHeader(const ArchiveHeader& header, std::span<uint8_t, 12> out) {
   WriteInt32LE(out.data(), header.FileCount);

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 
+#include "core/little_endian.h"
 #include "resources/archive_format.h"
 
 namespace kal {
@@ -13,8 +14,8 @@ constexpr size_t kFileHeaderSize = 14;
 constexpr size_t kInfoHeaderSize = 40;
 constexpr size_t kColorTableStart = kFileHeaderSize + kInfoHeaderSize;
 
-uint16_t ReadUInt16LE(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
-uint32_t ReadUInt32LE(const uint8_t* p) { return static_cast<uint32_t>(ReadInt32LE(p)); }
+uint16_t ReadUInt16LE(const uint8_t* p) { return LoadLittle<uint16_t>(p); }
+uint32_t ReadUInt32LE(const uint8_t* p) { return LoadLittle<uint32_t>(p); }
 
 BitmapInfoHeader DecodeInfoHeader(const uint8_t* p) {
   BitmapInfoHeader h;

@@ -6,6 +6,7 @@
 #include "core/game_tables_files.h"
 #include "core/session_state.h"
 #include "core/views/trade_views.h"
+#include "engine/fixed_graphics.h"
 #include "net/dispatch.h"
 #include "net/handlers/handler_support.h"
 #include "net/handlers/trade_return.h"
@@ -20,7 +21,6 @@ constexpr int kMerchantRefreshSlots = 20;
 constexpr int kOfferSlots = 20;
 constexpr uint8_t kGoldOfferSlot = 21;
 constexpr int16_t kGoldObject = 12;
-constexpr int16_t kGoldGraphic = 511;
 
 const InventoryGrid& MainInventory() { return Session().Inventory; }
 
@@ -110,7 +110,7 @@ void HandleBankClose() {
 SlotItem Gold(int32_t amount) {
   SlotItem gold;
   gold.ObjIndex = kGoldObject;
-  gold.GrhIndex = kGoldGraphic;
+  gold.GrhIndex = kGoldGrh;
   gold.Name = "Oro";
   gold.Amount = amount;
   return gold;

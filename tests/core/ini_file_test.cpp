@@ -2,28 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ini_sample.h"
 #include "temp_program_folder.h"
 
 namespace kal {
 namespace {
 
-constexpr const char* kSample =
-    "; comentario\r\n"
-    "Suelto=fuera\r\n"
-    "  [ Config ]  \r\n"
-    "NotWalk = 1 \r\n"
-    "Comillas=\"  con espacios  \"\r\n"
-    "Simples='x'\r\n"
-    "Una=\"sin cierre\r\n"
-    "Vacia=\r\n"
-    "SinIgual\r\n"
-    "Igual=a=b\r\n"
-    ";Oculta=1\r\n"
-    "\r\n"
-    "[OTRA]\n"
-    "notwalk=2\n"
-    "[config]\n"
-    "Tarde=no se ve\n";
+using test::kIniSample;
 
 TEST(IniFile, LookupSemantics) {
   struct Case {
@@ -32,7 +17,7 @@ TEST(IniFile, LookupSemantics) {
     const char* value;
   };
   const Case cases[] = {
-      {"CONFIG", "NOTWALK", "1"},  // case-insensitive, trimmed
+      {"CONFIG", "NOTWALK", "1"},  // case-insensitive, trimmed, the first of a name
       {"config", "notwalk", "1"},
       {"OTRA", "NOTWALK", "2"},    // LF-only lines
       {"CONFIG", "Comillas", "  con espacios  "},
@@ -44,10 +29,12 @@ TEST(IniFile, LookupSemantics) {
       {"CONFIG", "Oculta", ""},    // commented out
       {"CONFIG", "Suelto", ""},    // before any section
       {"CONFIG", "Tarde", ""},     // only the first section of a name is searched
+      {"AÑO", "eñe", "ñ"},         // accented letters too
+      {"Sin cierre", "k", "v"},
       {"NADA", "NOTWALK", ""},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(IniLookup(kSample, c.section, c.key), c.value) << c.section << "/" << c.key;
+    EXPECT_EQ(IniLookup(kIniSample, c.section, c.key), c.value) << c.section << "/" << c.key;
 }
 
 TEST(IniFile, UpdateKeepsEveryOtherLine) {

@@ -106,8 +106,9 @@ TEST_F(DemoData, EveryStillIsInTheArchiveAndEveryFrameIsAStill) {
 }
 
 TEST_F(DemoData, FixedGraphicsTheClientKnowsAreThere) {
-  for (int32_t grh = kWaterGrhFirst; grh <= kWaterGrhLast; ++grh) EXPECT_TRUE(Defined(grh)) << grh;
-  for (int32_t grh = kTreeGrhFirst; grh <= kTreeGrhLast; ++grh) EXPECT_TRUE(Defined(grh)) << grh;
+  for (int32_t grh = kDemoWaterGrhs.First; grh <= kDemoWaterGrhs.Last; ++grh)
+    EXPECT_TRUE(Defined(grh)) << grh;
+  for (int32_t grh = kTreeGrhs.First; grh <= kTreeGrhs.Last; ++grh) EXPECT_TRUE(Defined(grh)) << grh;
   EXPECT_TRUE(Defined(kTreeGrh));
   EXPECT_TRUE(Defined(kGoldGrh));
   EXPECT_GT(grh_->Find(kCampFireGrh)->NumFrames, 1);

@@ -214,8 +214,8 @@ void DrawGround(DemoArt& art) {
   std::array<std::array<int32_t, 4>, 4> water{};  // [shallow * 2 + pattern][frame]
   for (int kind = 0; kind < 4; ++kind)
     for (int f = 0; f < 4; ++f) water[kind][f] = r.StillImageAt(next++, Water(f, kind % 2, kind >= 2));
-  for (int32_t grh = kWaterGrhFirst; grh <= kWaterGrhLast; ++grh) {
-    const int shallow = grh >= kWaterGrhFirst + 8 ? 1 : 0, pattern = grh % 2;
+  for (int32_t grh = kDemoWaterGrhs.First; grh <= kDemoWaterGrhs.Last; ++grh) {
+    const int shallow = grh >= kShallowWaterGrhFirst ? 1 : 0, pattern = grh % 2;
     const auto& frames = water[shallow * 2 + pattern];
     r.AnimationAt(grh, {frames.begin(), frames.end()}, 1600);
   }

@@ -7,10 +7,9 @@
 namespace kal::data {
 
 bool IsFixedGraphicNumber(int32_t grh) {
-  return grh == kGoldGrh || grh == kTreeGrh || (grh >= kFixedArtFirst && grh <= kFixedArtLast) ||
-         (grh >= 5665 && grh <= 5680) || (grh >= kTreeGrhFirst && grh <= kTreeGrhLast) ||
-         (grh >= kObjectGrhBase && grh <= kObjectGrhLast) ||
-         (grh >= 13547 && grh <= 13562);
+  return grh == kGoldGrh || IsTreeGrh(grh) || IsWaterGrh(grh) ||
+         (grh >= kFixedArtFirst && grh <= kFixedArtLast) ||
+         (grh >= kObjectGrhBase && grh <= kObjectGrhLast);
 }
 
 int32_t ArtRegistry::AddBitmap(Image image) {

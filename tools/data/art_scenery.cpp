@@ -397,7 +397,7 @@ void DrawScenery(DemoArt& art) {
   ArtRegistry& r = art.registry;
   SceneryArt& s = art.scenery;
   r.StillImageAt(kTreeGrh, Oak(800, 1.05f));
-  const int32_t firstTree = kTreeGrhFirst;
+  const int32_t firstTree = kTreeGrhs.First;
   r.StillImageAt(firstTree + 0, Oak(801, 0.95f));
   r.StillImageAt(firstTree + 1, Oak(802, 0.85f));
   r.StillImageAt(firstTree + 2, Oak(803, 1.0f));

@@ -6,19 +6,19 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/fixed_graphics.h"
+
 namespace kal::data {
 
-// --- Fixed graphic numbers the client treats specially --------------------------------
-inline constexpr int32_t kGoldGrh = 511;
-inline constexpr int32_t kTreeGrh = 735;
-inline constexpr int32_t kTreeGrhFirst = 6994;
-inline constexpr int32_t kTreeGrhLast = 7002;
-inline constexpr int32_t kWaterGrhFirst = 1505;  // deep water 1505..1512, shallow 1513..1520
-inline constexpr int32_t kWaterGrhLast = 1520;
-inline constexpr int32_t kCampFireGrh = 1521;
+// --- Graphic numbers ------------------------------------------------------------------
+// The numbers the client treats specially are engine/fixed_graphics.h's. The demo's water
+// is the first water range: deep, then shallow.
+inline constexpr GrhRange kDemoWaterGrhs = kWaterGrhs[0];
+inline constexpr int32_t kShallowWaterGrhFirst = kDemoWaterGrhs.First + 8;
 // The block holding water, the fire and their frames; nothing else is numbered in it.
 inline constexpr int32_t kFixedArtFirst = 1400;
-inline constexpr int32_t kFixedArtLast = 1521;
+inline constexpr int32_t kFixedArtLast = kCampFireGrh;
+static_assert(kDemoWaterGrhs.First > kFixedArtFirst && kDemoWaterGrhs.Last < kFixedArtLast);
 // Object graphics: object n is drawn with graphic kObjectGrhBase + n (gold, object 11, is 511).
 inline constexpr int32_t kObjectGrhBase = 500;
 inline constexpr int32_t kObjectGrhLast = 599;
@@ -127,6 +127,13 @@ inline constexpr std::array kDemoObjects{
     DemoObject{31, "Llave de bronce", ObjKind::Key, 0, 10},
     DemoObject{32, "Vestido de lino", ObjKind::Armour, kBodyDress, 60},
 };
+
+// The gold lying on the ground looks like the gold slot of the trade windows.
+static_assert([] {
+  for (const DemoObject& o : kDemoObjects)
+    if (o.kind == ObjKind::Gold) return ObjectGrh(o.number) == kGoldGrh;
+  return false;
+}());
 
 // --- Spells (Hechizos.dat) ------------------------------------------------------------
 struct DemoSpell {

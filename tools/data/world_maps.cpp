@@ -48,10 +48,10 @@ class MapBuilder {
 // Town trees are mostly broad-leaved; forest trees mostly pines with oaks and a few birches.
 int32_t Tree(const MapBuilder& m, int x, int y, bool forest) {
   const float n = m.Noise(x, y, 5), kind = m.Noise(x, y, 6);
-  if (!forest) return n < 0.15f ? kTreeGrh : kTreeGrhFirst + int32_t(n * 9) % 9;
-  if (kind < 0.6f) return kTreeGrhFirst + 3 + int32_t(n * 3) % 3;
-  if (kind < 0.9f) return n < 0.3f ? kTreeGrh : kTreeGrhFirst + int32_t(n * 3) % 3;
-  return kTreeGrhFirst + 6 + int32_t(n * 3) % 3;
+  if (!forest) return n < 0.15f ? kTreeGrh : kTreeGrhs.First + int32_t(n * 9) % 9;
+  if (kind < 0.6f) return kTreeGrhs.First + 3 + int32_t(n * 3) % 3;
+  if (kind < 0.9f) return n < 0.3f ? kTreeGrh : kTreeGrhs.First + int32_t(n * 3) % 3;
+  return kTreeGrhs.First + 6 + int32_t(n * 3) % 3;
 }
 
 // A house: stone side and back walls, a timbered front with windows and a door, a planked
@@ -143,7 +143,7 @@ MapTileGrid BuildTownMap(const DemoArt& art) {
   m.GroundRect(1, 77, 100, 82, g.sand);
   for (int y = 83; y <= 100; ++y)
     for (int x = 1; x <= 100; ++x) {
-      const int32_t first = y <= 85 ? kWaterGrhFirst + 8 : kWaterGrhFirst;
+      const int32_t first = y <= 85 ? kShallowWaterGrhFirst : kDemoWaterGrhs.First;
       m.Ground(x, y, first + (x + y) % 8);
     }
   for (int x = 2; x < 100; x += 3)
@@ -219,8 +219,8 @@ MapTileGrid BuildForestMap(const DemoArt& art) {
     for (int px = 20; px <= 36; ++px) {
       const float dx = (float(px) - 28) / 8.5f, dy = (float(py) - 68) / 6.5f;
       const float d = dx * dx + dy * dy;
-      if (d < 0.6f) m.Ground(px, py, kWaterGrhFirst + (px + py) % 8);
-      else if (d < 1.0f) m.Ground(px, py, kWaterGrhFirst + 8 + (px + py) % 8);
+      if (d < 0.6f) m.Ground(px, py, kDemoWaterGrhs.First + (px + py) % 8);
+      else if (d < 1.0f) m.Ground(px, py, kShallowWaterGrhFirst + (px + py) % 8);
       else if (d < 1.3f) {
         m.Ground(px, py, m.Pick(g.sand, px, py));
         if ((px + py) % 3 == 0) m.Deco(px, py, s.reeds);
