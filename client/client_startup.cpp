@@ -191,12 +191,8 @@ void SetWorkMacroTimer() {
   Engine().WorkMacroRunning = false;  // the timer follows it on every pass
 }
 
-void GiveDialogFonts() {
-  OverheadDialogs().FontSize(kDialogFontPoints);
-  GuildDialogs().SetTextWidth([](std::string_view text) {
-    return ClientDrawDevice() ? ClientDrawDevice()->TextWidth(text) : 0;
-  });
-}
+// Guild lines are measured by the engine's drawing device, which the engine already has.
+void GiveDialogFonts() { OverheadDialogs().FontSize(kDialogFontPoints); }
 
 // The screenshot window: captures read the game window's renderer (the frame pass takes
 // a requested one once the frame is complete, just before it is presented).

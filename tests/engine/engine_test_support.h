@@ -66,6 +66,7 @@ class RecordingDevice final : public IDrawDevice {
   // Copies and texts in the order they were asked for: "copy <source>", "text <text>".
   std::vector<std::string> order;
   int createAttempts = 0;
+  int glyphWidth = 6;  // every character of the font is this wide
 
   TextureId CreateTexture(int w, int h, const uint32_t*) override { return Make(w, h); }
   TextureId CreateTargetTexture(int w, int h) override { return Make(w, h); }
@@ -83,7 +84,7 @@ class RecordingDevice final : public IDrawDevice {
     texts.push_back({x, y, std::string(t), c});
     order.push_back("text " + std::string(t));
   }
-  int TextWidth(std::string_view t) override { return int(t.size()) * 6; }
+  int TextWidth(std::string_view t) override { return int(t.size()) * glyphWidth; }
   void Present() override {}
 
  private:
