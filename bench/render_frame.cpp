@@ -10,6 +10,7 @@
 
 #include "core/process_state.h"
 #include "core/session_state.h"
+#include "engine/characters.h"
 #include "engine/draw_primitives.h"
 #include "engine/grh_tables_loader.h"
 #include "engine/map.h"
@@ -77,7 +78,6 @@ struct Scene {
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<SdlDrawDevice> sdl;
   std::unique_ptr<RecordingSdlDevice> device;
-  std::vector<GrhInstance> sprites;  // five per character
 
   Scene() {
     surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -108,24 +108,31 @@ struct Scene {
         if ((x + 2 * y) % 3 == 0) t.Layers[3].GrhIndex = 735;
         if (y >= 40 && y <= 48 && x >= 38 && x <= 62) t.Layers[4].GrhIndex = 4;
       }
+    ResetCharacters();
     int placed = 0;
     for (int y = 45; y <= 55 && placed < 100; ++y)
       for (int x = 41; x <= 59 && placed < 100; ++x)
-        if ((x + y) % 2 == 0) MapTiles()(x, y).CharIndex = int16_t(++placed);
-    sprites.resize(5);
-    const int32_t parts[5] = {5, 6, 6, 7, 7};
-    for (int i = 0; i < 5; ++i) SetGrhIndex(sprites[size_t(i)], parts[i], 0);
-    DrawHooks().DrawCharacter = [this](int16_t, int x, int y) {
-      DrawGrh(sprites[0], x, y, true, true);
-      DrawGrh(sprites[1], x + 8, y - 20, true, false);
-      DrawGrh(sprites[2], x + 8, y - 20, true, false);
-      DrawGrh(sprites[3], x, y, true, true);
-      DrawGrh(sprites[4], x, y, true, true);
-    };
+        if ((x + y) % 2 == 0) Dress(++placed, x, y);
+  }
+  // A standing character of five sprites: body, head, helmet, weapon and shield.
+  static void Dress(int index, int x, int y) {
+    Character& c = CharacterAt(index);
+    c = Character{};
+    c.InUse = 1;
+    c.Facing = 3;
+    c.BodyNumber = 1;
+    c.BodyAnim.Walk[3].GrhIndex = 5;
+    c.BodyAnim.HeadOffsetX = 8;
+    c.BodyAnim.HeadOffsetY = -20;
+    c.HeadAnim.Head[3].GrhIndex = 6;
+    c.HelmetAnim.Head[3].GrhIndex = 6;
+    c.WeaponAnim.Walk[3].GrhIndex = 7;
+    c.ShieldAnim.Walk[3].GrhIndex = 7;
+    MapTiles()(x, y).CharIndex = int16_t(index);
   }
   ~Scene() {
-    DrawHooks() = {};
     StopEngine();
+    ResetCharacters();
     device.reset();
     sdl.reset();
     SDL_DestroyRenderer(renderer);

@@ -1,10 +1,13 @@
 // One pass of the main loop, with no sleep of its own: the frame while the game window
 // is shown, the frame-rate label once a second, the queued messages out, then every
-// pending window event (the platform waits briefly for events when no frame was drawn).
+// pending window event (the platform waits briefly for events when no frame was drawn)
+// and the windows drawn over the frame; a screenshot the frame asked for is taken just
+// before the picture is presented.
 #include <SDL.h>
 
 #include <string>
 
+#include "capture/capture_screen.h"
 #include "client/client.h"
 #include "client/client_devices.h"
 #include "core/main_loop.h"
@@ -41,6 +44,22 @@ void PollKeysAndWindowTimers() {
   PollMovementKeys();
 }
 
+// A screenshot the frame asked for shows the whole frame, windows included.
+void TakeDueScreenshot() {
+  if (!Engine().ScreenshotDue) return;
+  Engine().ScreenshotDue = false;
+  CaptureScreen();
+}
+
+void TakeEventsDrawAndPresent(bool frameDrawn) {
+  PollSockets();
+  if (TakeWindowEvents(frameDrawn) && DrawUiFrame(frameDrawn)) {
+    TakeDueScreenshot();
+    PresentUiFrame();
+  }
+  ReportProgress();
+}
+
 }  // namespace
 
 void FramePass() {
@@ -53,11 +72,7 @@ void FramePass() {
   }
   if (FrameRateUpdateDue() && Process().ShowFpsLabel) MainView().Fps = std::to_string(Engine().FramesPerSecond);
   RunStep("FlushOutgoingQueue", FlushOutgoingQueue);
-  RunStep("ProcessWindowEvents", [frameDrawn] {
-    PollSockets();
-    ProcessWindowEvents(frameDrawn);
-    ReportProgress();
-  });
+  RunStep("ProcessWindowEvents", [frameDrawn] { TakeEventsDrawAndPresent(frameDrawn); });
 }
 
 void RunMainLoop() {

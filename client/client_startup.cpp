@@ -35,10 +35,8 @@
 #include "core/views/account_windows.h"
 #include "engine/archive_bitmaps.h"
 #include "engine/body_index_files.h"
-#include "engine/character_drawing.h"
 #include "engine/damage_numbers.h"
 #include "engine/dialogs.h"
-#include "engine/dialogs_drawing.h"
 #include "engine/equipment_files.h"
 #include "engine/grh_index_file.h"
 #include "engine/guild_dialogs.h"
@@ -118,11 +116,6 @@ void AskFullScreen() {
          });
 }
 
-void InitDamageNumbers() {
-  ClearAllDamageNumbers();
-  InstallOverlayDrawing();
-}
-
 void LoadClientOptionsAndGuildConsole() {
   LoadClientOptions();
   const ClientOptions& options = Settings().options;
@@ -168,7 +161,6 @@ bool StartTileEngine() {
   const DisplayConfig& display = Settings().display.config;
   Engine().CombatEffects = display.CombatEffects;
   Engine().FramePacing = display.LimitFps;
-  InstallCharacterDrawing();
   return true;
 }
 
@@ -199,26 +191,15 @@ void SetWorkMacroTimer() {
   Engine().WorkMacroRunning = false;  // the timer follows it on every pass
 }
 
-void GiveDialogFonts() {
-  OverheadDialogs().FontSize(kDialogFontPoints);
-  GuildDialogs().SetTextWidth([](std::string_view text) {
-    return ClientDrawDevice() ? ClientDrawDevice()->TextWidth(text) : 0;
-  });
-}
+// Guild lines are measured by the engine's drawing device, which the engine already has.
+void GiveDialogFonts() { OverheadDialogs().FontSize(kDialogFontPoints); }
 
-// The screenshot window: the frame renderer asks for a picture part-way through the
-// frame; it is taken once the frame is complete, just before it is presented.
+// The screenshot window: captures read the game window's renderer (the frame pass takes
+// a requested one once the frame is complete, just before it is presented).
 void LoadScreenshotWindow() {
-  static bool requested = false;
   SetScreenGrabber([] {
     GameWindow* window = ClientWindow();
     return GrabRendererPicture(window ? window->Renderer() : nullptr);
-  });
-  DrawHooks().TakeScreenshot = [] { requested = true; };
-  SetBeforePresent([] {
-    if (!requested) return;
-    requested = false;
-    CaptureScreen();
   });
 }
 
@@ -247,7 +228,7 @@ void BeginStartup(const CommandLine& commandLine) {
 
 bool FinishStartup() {
   RunStep("InitHeadTables", InitHeadTables);
-  RunStep("InitDamageNumbers", InitDamageNumbers);
+  RunStep("InitDamageNumbers", ClearAllDamageNumbers);
   RunStep("InitPhotoReports", InitPhotoReports);
   if (IsRegularFile("\\init\\Inicio.con")) RunStep("LoadStartupSettings", LoadStartupSettings);
   if (IsRegularFile("\\Init\\Config.con")) RunStep("LoadDisplayConfig", LoadDisplayConfig);

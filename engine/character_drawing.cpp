@@ -10,9 +10,7 @@
 #include "core/session_state.h"
 #include "engine/characters.h"
 #include "engine/dialogs.h"
-#include "engine/dialogs_drawing.h"
 #include "engine/draw_primitives.h"
-#include "engine/guild_dialogs.h"
 #include "engine/movement.h"
 #include "engine/tile_engine.h"
 
@@ -221,15 +219,6 @@ void DrawCharacter(int index, int x, int y) {
 
   OverheadDialogs().UpdateDialogPos(p.headX, p.headY, index);
   DrawEffect(c, p);
-}
-
-void InstallCharacterDrawing() {
-  DrawHooks().DrawCharacter = [](int16_t index, int x, int y) { DrawCharacter(index, x, y); };
-  InstallOverlayDrawing();
-  GuildDialogs().SetTextWidth([](std::string_view text) {
-    IDrawDevice* device = Engine().Device;
-    return device ? device->TextWidth(text) : 0;
-  });
 }
 
 }  // namespace kal

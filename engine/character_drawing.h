@@ -13,8 +13,4 @@ inline constexpr int16_t kBlinkHiddenFrames = 400;
 // empty slot draws nothing.
 void DrawCharacter(int index, int x, int y);
 
-// Connects characters, overhead dialogs, guild lines and damage numbers to the frame's
-// drawing. Run once at start-up.
-void InstallCharacterDrawing();
-
 }  // namespace kal

@@ -4,7 +4,6 @@
 #include "engine/dialogs.h"
 #include "engine/draw_primitives.h"
 #include "engine/guild_dialogs.h"
-#include "engine/tile_engine.h"
 
 namespace kal {
 namespace {
@@ -19,13 +18,12 @@ void CentredPlain(std::string_view text, int x, int y, uint32_t color) {
 
 }  // namespace
 
-void InstallOverlayDrawing() {
-  WorldDrawHooks& hooks = DrawHooks();
-  hooks.RenderDialogs = [] { OverheadDialogs().Render(Shadowed); };
-  hooks.DrawGuildLines = [] { GuildDialogs().Draw(Shadowed); };
-  hooks.DrawDamageNumber = [](int tileX, int tileY, int pixelX, int pixelY) {
-    DrawDamageNumber(tileX, tileY, pixelX, pixelY, CentredPlain);
-  };
+void DrawOverheadDialogs() { OverheadDialogs().Render(Shadowed); }
+
+void DrawGuildLines() { GuildDialogs().Draw(Shadowed); }
+
+void DrawTileDamageNumber(int tileX, int tileY, int pixelX, int pixelY) {
+  DrawDamageNumber(tileX, tileY, pixelX, pixelY, CentredPlain);
 }
 
 }  // namespace kal

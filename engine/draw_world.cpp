@@ -4,6 +4,8 @@
 
 #include "core/process_state.h"
 #include "core/session_state.h"
+#include "engine/character_drawing.h"
+#include "engine/dialogs_drawing.h"
 #include "engine/draw_primitives.h"
 #include "engine/fixed_graphics.h"
 #include "engine/map.h"
@@ -92,12 +94,10 @@ void DrawWorld(int tileX, int tileY, int offsetX, int offsetY) {
     if (tile.Layers[2].GrhIndex != 0) DrawGrh(tile.Layers[2], px, py, false, true);
   });
 
-  const WorldDrawHooks& hooks = DrawHooks();
-  const bool damageNumbers = e.CombatEffects && hooks.DrawDamageNumber;
   ForEachTile(outer, tileX, tileY, offsetX, offsetY, [&](MapTile& tile, int x, int y, int px, int py) {
     if (tile.GroundObject.GrhIndex != 0) DrawGrh(tile.GroundObject, px, py, true, true);
-    if (tile.CharIndex != 0 && hooks.DrawCharacter) hooks.DrawCharacter(tile.CharIndex, px, py);
-    if (damageNumbers) hooks.DrawDamageNumber(x, y, px + 17, py + 2);
+    if (tile.CharIndex != 0) DrawCharacter(tile.CharIndex, px, py);
+    if (e.CombatEffects) DrawTileDamageNumber(x, y, px + 17, py + 2);
     DrawScenery(tile, x, y, px, py);
   });
 

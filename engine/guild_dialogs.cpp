@@ -1,6 +1,7 @@
 #include "engine/guild_dialogs.h"
 
 #include "core/text_encoding.h"
+#include "engine/tile_engine.h"
 
 namespace kal {
 
@@ -10,9 +11,9 @@ clsGuildDlg& GuildDialogs() {
 }
 
 int clsGuildDlg::Width(std::string_view text) const {
-  // Until the window's font is known, an average bold glyph of the game font.
-  if (!measure_) return static_cast<int>(CharCount(text)) * 6;
-  return measure_(text);
+  // Until the engine has its device, an average bold glyph of the game font.
+  IDrawDevice* device = Engine().Device;
+  return device ? device->TextWidth(text) : static_cast<int>(CharCount(text)) * 6;
 }
 
 void clsGuildDlg::PushBackText(std::string_view text) {

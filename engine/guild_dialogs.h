@@ -2,7 +2,6 @@
 // clsGuildDlg: the last lines of guild chat, shown at the bottom left of the view and
 // aged by the game window's one-second timer.
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,8 +23,9 @@ class clsGuildDlg {
 
   clsGuildDlg() : lines_(5) {}
 
-  // Adds a text, cut at spaces into lines no wider than the view allows; a part without
-  // spaces stays whole however wide it is.
+  // Adds a text, cut at spaces into lines no wider than the view allows (measured in the
+  // main window's font by the engine's drawing device); a part without spaces stays whole
+  // however wide it is.
   void PushBackText(std::string_view text);
   void PassTimer();
   void RemoveDialogs();
@@ -36,9 +36,6 @@ class clsGuildDlg {
   // 0 is ignored; otherwise lines that still fit are kept.
   void CantidadDialogos(uint8_t count);
 
-  // Pixel width of a text in the main window's font; the UI installs the real measure.
-  void SetTextWidth(std::function<int(std::string_view)> measure) { measure_ = std::move(measure); }
-
   const std::vector<GuildLine>& Lines() const { return lines_; }
 
  private:
@@ -46,7 +43,6 @@ class clsGuildDlg {
   int Width(std::string_view text) const;
 
   std::vector<GuildLine> lines_;
-  std::function<int(std::string_view)> measure_;
 };
 
 clsGuildDlg& GuildDialogs();

@@ -8,6 +8,7 @@
 #include "core/clock.h"
 #include "core/dialogs.h"
 #include "core/session_state.h"
+#include "engine/dialogs_drawing.h"
 #include "engine/draw_primitives.h"
 #include "engine/fatal_error.h"
 #include "engine/fixed_graphics.h"
@@ -50,11 +51,6 @@ bool ScrollAxis(float& offset, int32_t& step, float speed, int tileSize, float f
 TileEngine& Engine() {
   static TileEngine engine;
   return engine;
-}
-
-WorldDrawHooks& DrawHooks() {
-  static WorldDrawHooks hooks;
-  return hooks;
 }
 
 void SetEngineGeometry(const EngineStartParams& p) {
@@ -151,14 +147,13 @@ void RenderFrame(int windowLeftPx, int windowTopPx) {
     DrawWorld(s.UserPosition.X - e.ScrollStep.X, s.UserPosition.Y - e.ScrollStep.Y,
               int(std::lround(e.ScrollOffsetX)), int(std::lround(e.ScrollOffsetY)));
   }
-  WorldDrawHooks& hooks = DrawHooks();
-  if (s.TakeScreenshot && hooks.TakeScreenshot) {
-    hooks.TakeScreenshot();
+  if (s.TakeScreenshot) {
+    e.ScreenshotDue = true;
     s.TakeScreenshot = false;
   }
   e.Device->SetTarget(e.BackBuffer);
-  if (hooks.RenderDialogs) hooks.RenderDialogs();
-  if (hooks.DrawGuildLines) hooks.DrawGuildLines();
+  DrawOverheadDialogs();
+  DrawGuildLines();
   CopyViewToWindow();
   PaceFrame();
   CountFrame(GetTickCount());

@@ -2,7 +2,6 @@
 // The tile engine: view geometry, the back buffer, smooth scrolling, frame pacing and the
 // frame-rate count. The player's tile is `Session().UserPosition` (core/session_state.h).
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 #include "engine/draw_device.h"
@@ -56,6 +55,11 @@ struct TileEngine {
   bool NightEffect = false;     // the game window's night check box
   bool WorkMacroRunning = false;
 
+  // A screenshot asked of this frame: set by RenderFrame from the session's request, taken
+  // and cleared by the client once the whole frame (windows included) is drawn and before
+  // it is presented.
+  bool ScreenshotDue = false;
+
   // Drawing objects.
   IDrawDevice* Device = nullptr;
   TextureId BackBuffer = 0;
@@ -64,21 +68,6 @@ struct TileEngine {
 };
 
 TileEngine& Engine();
-
-// Calls into the characters and overlays modules, which register them at start-up; an
-// unset hook draws nothing.
-struct WorldDrawHooks {
-  std::function<void(int16_t charIndex, int x, int y)> DrawCharacter;
-  // Called for every tile of the middle pass while damage numbers are on; draws the
-  // tile's number when one is active.
-  std::function<void(int tileX, int tileY, int pixelX, int pixelY)> DrawDamageNumber;
-  // Overhead dialogs, then guild lines, drawn after the world.
-  std::function<void()> RenderDialogs;
-  std::function<void()> DrawGuildLines;
-  // Takes the requested screenshot, when the option is on.
-  std::function<void()> TakeScreenshot;
-};
-WorldDrawHooks& DrawHooks();
 
 struct EngineStartParams {
   int ViewTop = 152, ViewLeft = 16;

@@ -16,7 +16,6 @@ namespace {
 
 GameWindow* uiWindow = nullptr;
 std::function<void()> beforeUiFrame;
-std::function<void()> beforePresent;
 
 EventPump& Pump() {
   static EventPump pump;
@@ -28,10 +27,14 @@ EventPump& Pump() {
 void SetUiWindow(GameWindow* window) { uiWindow = window; }
 GameWindow* UiWindow() { return uiWindow; }
 void SetBeforeUiFrame(std::function<void()> hook) { beforeUiFrame = std::move(hook); }
-void SetBeforePresent(std::function<void()> hook) { beforePresent = std::move(hook); }
 
-void DrawUiFrame(bool frameDrawn) {
-  if (!uiWindow || !uiWindow->Renderer() || !ImGuiReady()) return;
+bool TakeWindowEvents(bool frameDrawn) {
+  Pump().Pump(frameDrawn ? 0 : kIdleWaitMs);
+  return !uiWindow || !uiWindow->Minimised();
+}
+
+bool DrawUiFrame(bool frameDrawn) {
+  if (!uiWindow || !uiWindow->Renderer() || !ImGuiReady()) return false;
   SDL_Renderer* renderer = uiWindow->Renderer();
   if (!frameDrawn) {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
@@ -44,14 +47,15 @@ void DrawUiFrame(bool frameDrawn) {
   DrawDialogBoxes();
   GameKeys().SetTextInputActive(ImGui::GetIO().WantTextInput);
   RenderImGuiFrame();
-  if (beforePresent) beforePresent();
-  SDL_RenderPresent(renderer);
+  return true;
+}
+
+void PresentUiFrame() {
+  if (uiWindow && uiWindow->Renderer()) SDL_RenderPresent(uiWindow->Renderer());
 }
 
 void ProcessWindowEvents(bool frameDrawn) {
-  Pump().Pump(frameDrawn ? 0 : kIdleWaitMs);
-  if (uiWindow && uiWindow->Minimised()) return;
-  DrawUiFrame(frameDrawn);
+  if (TakeWindowEvents(frameDrawn) && DrawUiFrame(frameDrawn)) PresentUiFrame();
 }
 
 }  // namespace kal

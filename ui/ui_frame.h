@@ -16,14 +16,16 @@ GameWindow* UiWindow();
 
 // Runs between the backend's new-frame work and ImGui::NewFrame (tests place the mouse).
 void SetBeforeUiFrame(std::function<void()> hook);
-// Runs once the whole frame is drawn, just before it is presented (screenshots read the
-// window's pixels there).
-void SetBeforePresent(std::function<void()> hook);
 
-// Draws and presents one frame of forms and boxes. `frameDrawn`: the engine already
-// drew the game view into the back buffer, so it is not cleared.
-void DrawUiFrame(bool frameDrawn);
-// The main loop's last step: events, then the frame.
+// Takes the pending events, waiting briefly for them when no game frame was drawn; false
+// while the window is minimised (nothing is drawn then).
+bool TakeWindowEvents(bool frameDrawn);
+// Draws one frame of forms and boxes, not yet presented (a screenshot reads it between
+// the two); false when there is no window to draw into. `frameDrawn`: the engine already
+// drew the game view, so the window is not cleared.
+bool DrawUiFrame(bool frameDrawn);
+void PresentUiFrame();
+// Events, then the frame drawn and presented: the repaints of start-up.
 void ProcessWindowEvents(bool frameDrawn);
 
 }  // namespace kal

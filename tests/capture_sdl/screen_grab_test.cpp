@@ -13,7 +13,6 @@ namespace {
 class ScreenGrabTest : public HeadlessUiTest {
  protected:
   void TearDown() override {
-    SetBeforePresent(nullptr);
     SetScreenGrabber(nullptr);
     HeadlessUiTest::TearDown();
   }
@@ -40,10 +39,10 @@ class ScreenGrabTest : public HeadlessUiTest {
 };
 
 TEST_F(ScreenGrabTest, ReadsTheDrawnFrameJustBeforePresent) {
-  std::optional<ScreenPicture> grabbed;
-  SetBeforePresent([&] { grabbed = GrabRendererPicture(window_->Renderer()); });
   DrawBlocks();
-  ProcessWindowEvents(true);  // the engine drew the frame: the UI goes over it, then present
+  ASSERT_TRUE(DrawUiFrame(true));  // the engine drew the frame: the UI goes over it
+  const std::optional<ScreenPicture> grabbed = GrabRendererPicture(window_->Renderer());
+  PresentUiFrame();
   ASSERT_TRUE(grabbed);
   ASSERT_EQ(grabbed->Width, 800);
   ASSERT_EQ(grabbed->Height, 600);
@@ -78,11 +77,11 @@ TEST_F(ScreenGrabTest, ACaptureFromTheFrameWritesItsFile) {
     t.tm_mday = 5, t.tm_mon = 2, t.tm_year = 126, t.tm_hour = 14, t.tm_min = 7, t.tm_sec = 9;
     return t;
   });
-  SetBeforePresent([] { CaptureScreen(); });
   MainConsole().Clear();
   DrawBlocks();
-  ProcessWindowEvents(true);
-  SetBeforePresent(nullptr);
+  ASSERT_TRUE(DrawUiFrame(true));
+  CaptureScreen();
+  PresentUiFrame();
   SetCaptureTimeSource(nullptr);
   EXPECT_TRUE(std::filesystem::is_regular_file(folder_ / "Screenshots" / "05-03-2026 14-07-09.jpg"));
   EXPECT_EQ(MainConsole().Text(), "Screen Capturada!");

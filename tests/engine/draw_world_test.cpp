@@ -4,7 +4,11 @@
 
 #include "core/process_state.h"
 #include "core/session_state.h"
+#include "engine/characters.h"
+#include "engine/damage_numbers.h"
+#include "engine/dialogs.h"
 #include "engine/draw_primitives.h"
+#include "engine/guild_dialogs.h"
 #include "engine/map.h"
 #include "engine/movement.h"
 #include "engine/surface_cache.h"
@@ -20,7 +24,7 @@ std::optional<Bitmap32> SmallBitmap(int32_t) {
   return Bitmap32{256, 256, std::vector<uint32_t>(256 * 256, 0x808080)};
 }
 
-constexpr int32_t kGround = 1, kWide = 2, kTree = 735, kRoof = 3, kAnim = 10;
+constexpr int32_t kGround = 1, kWide = 2, kTree = 735, kRoof = 3, kAnim = 10, kBody = 6;
 
 class DrawWorldTest : public ::testing::Test {
  protected:
@@ -33,7 +37,10 @@ class DrawWorldTest : public ::testing::Test {
     test::DefineStill(4, 500, 32, 32);
     test::DefineStill(5, 500, 32, 32, 32, 0);
     test::DefineAnimation(kAnim, {4, 5}, 100);
+    test::DefineStill(kBody, 600, 32, 32);
     MapTiles().Clear();
+    ResetCharacters();
+    ClearAllDamageNumbers();
     ResetSessionState();
     Process().RoofAlpha = 255;
     ASSERT_TRUE(StartEngine(device, std::make_unique<clsSurfaceManDyn>(SmallBitmap)));
@@ -45,7 +52,27 @@ class DrawWorldTest : public ::testing::Test {
     Engine().AlphaBlending = false;
     Engine().NightEffect = false;
     Engine().WorkMacroRunning = false;
-    DrawHooks() = {};
+    Engine().CombatEffects = true;
+    Engine().FramePacing = true;
+    Engine().ScreenshotDue = false;
+    ResetCharacters();
+    ClearAllDamageNumbers();
+    OverheadDialogs().RemoveAllDialogs();
+    GuildDialogs().RemoveDialogs();
+  }
+
+  // A headless character (only its body is drawn) standing on a tile.
+  static void PlaceCharacter(int index, int x, int y) {
+    Character& c = CharacterAt(index);
+    c = Character{};
+    c.InUse = 1;
+    c.Facing = 3;
+    c.BodyAnim.Walk[3].GrhIndex = kBody;
+    MapTiles()(x, y).CharIndex = int16_t(index);
+  }
+
+  std::string CopyOf(int32_t grh) {
+    return "copy " + std::to_string(Engine().Surfaces->Surface(GrhData().Find(grh)->FileNum));
   }
 
   std::vector<test::RecordingDevice::CopyCall> CopiesOf(int32_t grh) {
@@ -83,6 +110,8 @@ TEST_F(DrawWorldTest, TopLeftLimitDrawsRowOneAtTheViewsTop) {
   EXPECT_EQ(copies[1].y, 448);
 }
 
+// Each tile of the middle pass: its object, the character standing there, the tile's damage
+// number, then its scenery; roofs last.
 TEST_F(DrawWorldTest, CentringAndTheDrawingOrderOfLayers) {
   MapTile& t = MapTiles()(20, 20);
   t.Layers[1].GrhIndex = kGround;
@@ -90,20 +119,38 @@ TEST_F(DrawWorldTest, CentringAndTheDrawingOrderOfLayers) {
   t.GroundObject.GrhIndex = kRoof;
   t.Layers[3].GrhIndex = kWide;
   t.Layers[4].GrhIndex = kRoof;
-  std::vector<std::string> order;
-  DrawHooks().DrawCharacter = [&](int16_t, int, int) { order.push_back("character"); };
-  t.CharIndex = 3;
+  PlaceCharacter(3, 20, 20);
+  CreateDamageNumber(20, 20, 0, 7, 1);
   DrawWorld(20, 20, 0, 0);
   auto wide = CopiesOf(kWide);
   ASSERT_EQ(wide.size(), 1u);
   EXPECT_EQ(wide[0].x, 512 - 32 + 16);  // 2 x 3 tiles centred on its tile's bottom edge
   EXPECT_EQ(wide[0].y, 448 - 96 + 32);
   EXPECT_EQ(wide[0].mode, CopyMode::Keyed);
-  ASSERT_EQ(order.size(), 1u);
-  // ground, decoration, object, scenery, roof
-  ASSERT_EQ(device.copies.size(), 5u);
+  EXPECT_EQ(device.order, (std::vector<std::string>{CopyOf(kGround), CopyOf(kGround), CopyOf(kRoof),
+                                                    CopyOf(kBody), "text 7", CopyOf(kWide), CopyOf(kRoof)}));
   EXPECT_EQ(device.copies[0].mode, CopyMode::Opaque);
   EXPECT_EQ(device.copies[1].mode, CopyMode::Keyed);
+  const auto body = CopiesOf(kBody);
+  ASSERT_EQ(body.size(), 1u);
+  EXPECT_EQ(body[0].x, 512);  // 32 x 32: centred on its tile
+  EXPECT_EQ(body[0].y, 448);
+  EXPECT_EQ(device.texts[0].x, 512 + 17 - 3);  // centred 17 px right of the tile, risen 0
+  EXPECT_EQ(device.texts[0].y, 448 + 2);
+}
+
+// Damage numbers are drawn (and so advance) only while they are switched on.
+TEST_F(DrawWorldTest, DamageNumbersFollowTheirSwitch) {
+  for (const bool on : {false, true}) {
+    SCOPED_TRACE(on ? "on" : "off");
+    device.texts.clear();
+    ClearAllDamageNumbers();
+    CreateDamageNumber(50, 50, 0, 12, 1);
+    Engine().CombatEffects = on;
+    DrawWorld(50, 50, 0, 0);
+    EXPECT_EQ(device.texts.size(), on ? 1u : 0u);
+    EXPECT_EQ(DamageNumberAt(50, 50).Step, on ? 1 : 0);
+  }
 }
 
 TEST_F(DrawWorldTest, TreesNextToThePlayerAreSeeThroughWithAlphaBlending) {
@@ -311,21 +358,69 @@ TEST_F(DrawWorldTest, FramesPerSecondCountsWholeSeconds) {
   EXPECT_EQ(Engine().FrameCounter, 1);
 }
 
-TEST_F(DrawWorldTest, BlindPlayersSeeABlackViewButOverlaysStillDraw) {
-  Session().LoggedIn = true;
-  Session().UserBlind = true;
-  Session().UserCombatMode = true;
-  MapTiles()(9, 7).Layers[1].GrhIndex = kGround;
-  int overlays = 0;
-  DrawHooks().RenderDialogs = [&] { ++overlays; };
-  DrawHooks().DrawGuildLines = [&] { ++overlays; };
+// After the world, once each per frame: the overhead dialogs of the characters drawn in this
+// frame, then the guild lines. A blind player sees a black view, and with it no character
+// and so no dialog; the guild lines still show.
+TEST_F(DrawWorldTest, TheFrameDrawsOverlaysOnceAfterTheWorld) {
+  auto count = [&](const std::string& part) {
+    return std::count_if(device.texts.begin(), device.texts.end(),
+                         [&](const auto& t) { return t.text.find(part) != std::string::npos; });
+  };
+  for (const bool blind : {false, true}) {
+    SCOPED_TRACE(blind ? "blind" : "sighted");
+    device.copies.clear();
+    device.texts.clear();
+    device.fills.clear();
+    device.order.clear();
+    Session().LoggedIn = true;
+    Session().UserBlind = blind;
+    Session().UserCombatMode = true;
+    Session().UserPosition = {50, 50};
+    MapTiles()(50, 50).Layers[1].GrhIndex = kGround;
+    PlaceCharacter(3, 50, 50);
+    OverheadDialogs().CreateDialog("hola", 3, 0xFFFFFF);
+    GuildDialogs().RemoveDialogs();
+    GuildDialogs().PushBackText("al castillo");
+    Engine().FramePacing = false;
+    RenderFrame(0, 0);
+    EXPECT_EQ(count("hola"), blind ? 0 : 2);  // the text over its shadow
+    EXPECT_EQ(count("al castillo"), 2);
+    EXPECT_EQ(count("Modo Combate"), blind ? 0 : 2);
+    EXPECT_EQ(device.copies.empty(), blind);
+    EXPECT_EQ(device.fills.size(), blind ? 1u : 0u);
+    std::vector<std::string> last{"text al castillo", "text al castillo"};
+    if (!blind) {
+      const std::string line = "text " + OverheadDialogs().Find(3)->Lines[0];
+      last.insert(last.begin(), {line, line});
+    }
+    ASSERT_GE(device.order.size(), last.size());
+    EXPECT_EQ(std::vector<std::string>(device.order.end() - std::ptrdiff_t(last.size()), device.order.end()), last);
+  }
+}
+
+// A screenshot asked for by a console message is handed to the picture of the first frame
+// drawn: the engine only marks it, the client takes it before presenting.
+TEST_F(DrawWorldTest, AScreenshotRequestPassesToTheFirstFrameDrawn) {
+  struct Case {
+    const char* name;
+    bool loggedIn, requested;
+    bool due, stillRequested;
+  };
+  const Case cases[] = {
+      {"in game", true, true, true, false},
+      {"not in game: waits for a frame", false, true, false, true},
+      {"nothing asked", true, false, false, false},
+  };
   Engine().FramePacing = false;
-  RenderFrame(0, 0);
-  EXPECT_TRUE(device.copies.empty());
-  EXPECT_TRUE(device.texts.empty());
-  ASSERT_EQ(device.fills.size(), 1u);
-  EXPECT_EQ(overlays, 2);
-  Engine().FramePacing = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine().ScreenshotDue = false;
+    Session().LoggedIn = c.loggedIn;
+    Session().TakeScreenshot = c.requested;
+    RenderFrame(0, 0);
+    EXPECT_EQ(Engine().ScreenshotDue, c.due);
+    EXPECT_EQ(Session().TakeScreenshot, c.stillRequested);
+  }
 }
 
 }  // namespace

@@ -63,7 +63,10 @@ class RecordingDevice final : public IDrawDevice {
   std::vector<CopyCall> copies;
   std::vector<TextCall> texts;
   std::vector<PixelRect> fills, multiplies;
+  // Copies and texts in the order they were asked for: "copy <source>", "text <text>".
+  std::vector<std::string> order;
   int createAttempts = 0;
+  int glyphWidth = 6;  // every character of the font is this wide
 
   TextureId CreateTexture(int w, int h, const uint32_t*) override { return Make(w, h); }
   TextureId CreateTargetTexture(int w, int h) override { return Make(w, h); }
@@ -72,14 +75,16 @@ class RecordingDevice final : public IDrawDevice {
   void SetTarget(TextureId) override {}
   void Copy(TextureId s, PixelRect f, int x, int y, CopyMode m, uint8_t a) override {
     copies.push_back({s, f, x, y, m, a});
+    order.push_back("copy " + std::to_string(s));
   }
   void CopyScaled(TextureId, PixelRect, PixelRect) override {}
   void Fill(PixelRect r, uint32_t) override { fills.push_back(r); }
   void Multiply(PixelRect r, uint32_t) override { multiplies.push_back(r); }
   void DrawText(int x, int y, std::string_view t, uint32_t c) override {
     texts.push_back({x, y, std::string(t), c});
+    order.push_back("text " + std::string(t));
   }
-  int TextWidth(std::string_view t) override { return int(t.size()) * 6; }
+  int TextWidth(std::string_view t) override { return int(t.size()) * glyphWidth; }
   void Present() override {}
 
  private:

@@ -8,6 +8,8 @@
 #include "engine/damage_numbers.h"
 #include "engine/dialogs.h"
 #include "engine/guild_dialogs.h"
+#include "engine/tile_engine.h"
+#include "engine/engine_test_support.h"
 #include "support/fake_clock.h"
 
 namespace kal {
@@ -101,9 +103,15 @@ TEST_F(Dialogs, OnlyPlacedDialogsAreDrawnAtTheirAnchor) {
   EXPECT_TRUE(r.lines.empty());  // not placed again in this frame
 }
 
+// Lines are measured by the engine's drawing device, here a font of 10 px glyphs.
 TEST(GuildLines, WrapAgeingAndScrolling) {
+  test::RecordingDevice device;
+  device.glyphWidth = 10;
+  struct Installed {
+    explicit Installed(IDrawDevice* d) { Engine().Device = d; }
+    ~Installed() { Engine().Device = nullptr; }
+  } installed(&device);
   clsGuildDlg g;
-  g.SetTextWidth([](std::string_view t) { return static_cast<int>(t.size()) * 10; });
   g.PushBackText(std::string(30, 'a') + " " + std::string(30, 'b') + " " + std::string(10, 'c'));
   ASSERT_EQ(g.Lines()[0].Text, std::string(30, 'a'));
   EXPECT_EQ(g.Lines()[1].Text, std::string(30, 'b') + " " + std::string(10, 'c'));

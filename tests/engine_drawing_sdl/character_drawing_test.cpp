@@ -14,6 +14,7 @@
 #include "engine/characters.h"
 #include "engine/damage_numbers.h"
 #include "engine/dialogs.h"
+#include "engine/dialogs_drawing.h"
 #include "engine/grh_tables_loader.h"
 #include "engine/surface_cache.h"
 #include "engine/tile_engine.h"
@@ -108,10 +109,8 @@ class CharacterDrawing : public ::testing::Test {
     Engine().Surfaces->Initialize(device_.get(), false, "", 64);
     Engine().FrameElapsedMs = 30;  // a two-frame graphic of 100 ms wraps on the 2nd draw
     Engine().FrameTicks = 0;
-    InstallCharacterDrawing();
   }
   void TearDown() override {
-    DrawHooks() = {};
     StopEngine();
     Engine().AlphaBlending = false;
     ResetCharacters();
@@ -148,7 +147,7 @@ class CharacterDrawing : public ::testing::Test {
     SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels_.data(), kW * 4);
   }
   void DrawOne(int index) {
-    Frame([&] { DrawHooks().DrawCharacter(int16_t(index), kX, kY); });
+    Frame([&] { DrawCharacter(index, kX, kY); });
   }
   Rgb At(int x, int y) const {
     const uint32_t p = pixels_[size_t(y * kW + x)];
@@ -352,8 +351,8 @@ TEST_F(CharacterDrawing, DialogOverTheHeadAndARisingDamageNumber) {
   Dress(7);
   OverheadDialogs().CreateDialog("hola", 7, kSpeech);
   Frame([] {
-    DrawHooks().DrawCharacter(7, kX, kY);
-    DrawHooks().RenderDialogs();
+    DrawCharacter(7, kX, kY);
+    DrawOverheadDialogs();
   });
   // One line, placed 27 px left of the head point and centred with spaces.
   const int textX = kX + kHeadDX - 27, textY = kY + kHeadDY;
@@ -362,17 +361,17 @@ TEST_F(CharacterDrawing, DialogOverTheHeadAndARisingDamageNumber) {
   EXPECT_EQ(Count({0, 0, kW, textY - 3}, kSpeech), 0);
 
   Dress(7);
-  Frame([] { DrawHooks().RenderDialogs(); });  // not drawn in this frame: not shown
+  Frame([] { DrawOverheadDialogs(); });  // not drawn in this frame: not shown
   EXPECT_EQ(Count({textX, textY - 2, 80, 14}, kSpeech), 0);
 
   // Kind 2 starts red 252, centred on the given pixel and risen by step / 2.
   CreateDamageNumber(50, 50, 0, 123, 2);
-  Frame([] { DrawHooks().DrawDamageNumber(50, 50, 600, 400); });
+  Frame([] { DrawTileDamageNumber(50, 50, 600, 400); });
   const uint32_t red = MakeColor(252, 0, 0);
   EXPECT_GT(Count({600 - 15, 400, 15, 13}, red), 5);
   EXPECT_GT(Count({600, 400, 15, 13}, red), 5);
   EXPECT_EQ(Count({600 - 15, 413, 30, 10}, red), 0);
-  for (int i = 0; i < 40; ++i) Frame([] { DrawHooks().DrawDamageNumber(50, 50, 600, 400); });
+  for (int i = 0; i < 40; ++i) Frame([] { DrawTileDamageNumber(50, 50, 600, 400); });
   EXPECT_EQ(Count({560, 380, 80, 40}, red), 0);  // darker and 20 px higher by now
   EXPECT_GT(Count({585, 379, 30, 14}, MakeColor(255 - 3 * 41, 0, 0)), 5);
 }

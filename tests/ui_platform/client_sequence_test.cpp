@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "client/client.h"
+#include "capture/capture_screen.h"
+#include "capture/decoded_jpeg.h"
 #include "client/client_devices.h"
 #include "core/console.h"
 #include "core/main_loop.h"
@@ -73,7 +75,6 @@ class ClientTest : public HeadlessUiTest {
   void TearDown() override {
     ReleaseClient();
     SetClientWindow(window_);
-    SetBeforePresent(nullptr);
     HeadlessUiTest::TearDown();
   }
   void WriteFile(const std::string& relative, const std::string& bytes) {
@@ -173,18 +174,17 @@ TEST_F(ClientTest, StartupRunsEveryStepInOrderAndEndsAtTheConnectWindow) {
   }
 }
 
-// Light pixels in the connect window's bottom right corner, where `version` is drawn.
+// Light pixels in the connect window's bottom right corner, where `version` is drawn, read
+// from a frame drawn and not yet presented.
 int CaptionPixels(GameWindow& window) {
   int lit = 0;
-  SetBeforePresent([&] {
-    const SDL_Rect corner{560, 572, 230, 22};
-    std::vector<uint32_t> pixels(static_cast<size_t>(corner.w * corner.h));
-    SDL_RenderReadPixels(window.Renderer(), &corner, SDL_PIXELFORMAT_ARGB8888, pixels.data(), corner.w * 4);
-    for (uint32_t p : pixels)
-      if (((p >> 16) & 0xFF) > 160 && ((p >> 8) & 0xFF) > 160 && (p & 0xFF) > 160) ++lit;
-  });
-  FramePass();
-  SetBeforePresent(nullptr);
+  EXPECT_TRUE(DrawUiFrame(false));
+  const SDL_Rect corner{560, 572, 230, 22};
+  std::vector<uint32_t> pixels(static_cast<size_t>(corner.w * corner.h));
+  SDL_RenderReadPixels(window.Renderer(), &corner, SDL_PIXELFORMAT_ARGB8888, pixels.data(), corner.w * 4);
+  for (uint32_t p : pixels)
+    if (((p >> 16) & 0xFF) > 160 && ((p >> 8) & 0xFF) > 160 && (p & 0xFF) > 160) ++lit;
+  PresentUiFrame();
   return lit;
 }
 
@@ -214,6 +214,33 @@ TEST_F(ClientTest, AfterEnteringTheGameASecondOfPassesWritesTheFrameRate) {
   clock.Advance(1);
   FramePass();
   EXPECT_EQ(MainView().Fps, std::to_string(Engine().FramesPerSecond));
+}
+
+// A screenshot asked for in game (the screenshot key, a kill, a death) is saved once, from
+// the next frame with the windows drawn over the view.
+TEST_F(ClientTest, AScreenshotAskedInGameIsSavedOnceFromTheWholeNextFrame) {
+  StartWindowed();
+  EnterGame();
+  Session().LoggedIn = true;  // as the game start sets it: the engine draws the view
+  SetCaptureTimeSource([] {
+    std::tm t{};
+    t.tm_mday = 5, t.tm_mon = 2, t.tm_year = 126, t.tm_hour = 14, t.tm_min = 7, t.tm_sec = 9;
+    return t;
+  });
+  MainConsole().Clear();
+  Session().TakeScreenshot = true;
+  FramePass();
+  FramePass();
+  SetCaptureTimeSource(nullptr);
+  EXPECT_EQ(MainConsole().Text(), "Screen Capturada!");
+  EXPECT_FALSE(Engine().ScreenshotDue);
+  const auto picture = DecodeJpegFile(folder_ / "Screenshots" / "05-03-2026 14-07-09.jpg");
+  ASSERT_TRUE(picture);
+  ASSERT_EQ(picture->width, 800);
+  int lit = 0;  // the game window's side panel, right of the view
+  for (int y = 100; y < 500; ++y)
+    for (int x = 580; x < 780; ++x) lit += Near(picture->At(x, y), 0, 0, 0) ? 0 : 1;
+  EXPECT_GT(lit, 1000);
 }
 
 TEST_F(ClientTest, CerrarAsksAndNoKeepsTheClientRunning) {
