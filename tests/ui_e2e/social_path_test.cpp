@@ -48,7 +48,7 @@
 #include "ui/account/account_actions.h"
 #include "ui/account/account_views.h"
 #include "ui/game/main_window.h"
-#include "ui/game/main_window_input.h"
+#include "game/main_window_input.h"
 #include "ui/message_window_view.h"
 #include "ui/social/social_views.h"
 #include "ui/ui_dialog_views.h"

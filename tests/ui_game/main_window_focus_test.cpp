@@ -10,9 +10,9 @@
 #include "core/graphical_inventory.h"
 #include "core/views/main_window_view.h"
 #include "ui/game/main_window.h"
-#include "ui/game/main_window_focus.h"
-#include "ui/game/main_window_input.h"
-#include "ui/game/main_window_mouse.h"
+#include "game/main_window_focus.h"
+#include "game/main_window_input.h"
+#include "game/main_window_mouse.h"
 #include "support/window_views.h"
 #include "ui_platform/headless_ui.h"
 

@@ -9,7 +9,7 @@
 #include "engine/surface_manager.h"
 #include "engine/tile_engine.h"
 #include "platform/sdl/render_device.h"
-#include "ui/game/main_window_mouse.h"
+#include "game/main_window_mouse.h"
 
 namespace kal {
 namespace {
