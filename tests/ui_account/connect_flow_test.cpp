@@ -23,7 +23,7 @@
 #include "net/queues.h"
 #include "net/wire.h"
 #include "protocol/account_data.h"
-#include "ui/account/account_actions.h"
+#include "account/account_actions.h"
 #include "ui/account/account_views.h"
 #include "ui_platform/loopback_ui_test.h"
 

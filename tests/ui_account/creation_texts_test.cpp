@@ -6,7 +6,7 @@
 #include "net/end_of_connection.h"
 #include "net/queues.h"
 #include "protocol/account_data.h"
-#include "ui/account/account_actions.h"
+#include "account/account_actions.h"
 #include "ui/account/account_views.h"
 #include "ui_platform/headless_ui.h"
 

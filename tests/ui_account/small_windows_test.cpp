@@ -2,7 +2,7 @@
 #include "core/views/account_windows.h"
 #include "net/end_of_connection.h"
 #include "net/queues.h"
-#include "ui/account/account_actions.h"
+#include "account/account_actions.h"
 #include "ui/account/account_views.h"
 #include "ui_platform/headless_ui.h"
 

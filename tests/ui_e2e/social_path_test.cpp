@@ -45,7 +45,7 @@
 #include "support/scripted_peer.h"
 #include "support/support_log.h"
 #include "tools/data/demo_world_table.h"
-#include "ui/account/account_actions.h"
+#include "account/account_actions.h"
 #include "ui/account/account_views.h"
 #include "ui/game/main_window.h"
 #include "game/main_window_input.h"
