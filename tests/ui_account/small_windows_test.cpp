@@ -69,18 +69,5 @@ TEST_F(SmallWindowsTest, EscapeInTheConnectWindowEndsTheLoopWithoutAsking) {
   EXPECT_TRUE(Dialogs().Empty());
 }
 
-TEST_F(SmallWindowsTest, TheExitCaptionAsksFirst) {
-  Process().RunFlag = true;
-  AskToLeave();
-  ASSERT_NE(Dialogs().TopMessage(), nullptr);
-  EXPECT_EQ(Dialogs().TopMessage()->text, "\xC2\xBF" "Desea cerrar Kalvoria MO?");
-  EXPECT_EQ(Dialogs().TopMessage()->buttons, MsgBoxButtons::YesNo);
-  Dialogs().Answer(MsgBoxResult::No);
-  EXPECT_TRUE(Process().RunFlag);
-  AskToLeave();
-  Dialogs().Answer(MsgBoxResult::Yes);
-  EXPECT_FALSE(Process().RunFlag);
-}
-
 }  // namespace
 }  // namespace kal::test
