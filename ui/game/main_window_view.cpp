@@ -27,7 +27,7 @@
 #include "ui/game/world_map_window.h"
 #include "ui/ui_console_view.h"
 #include "ui/ui_frame.h"
-#include "ui/ui_game_keys.h"
+#include "game/game_keys.h"
 #include "platform/sdl/game_window.h"
 
 namespace kal {
