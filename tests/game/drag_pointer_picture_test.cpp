@@ -1,25 +1,25 @@
 // The drag pointer's picture: which bitmap and part a graphic gives, and that it is kept.
 #include <gtest/gtest.h>
 
-#include "engine/grh.h"
+#include "engine/grh_tables_loader.h"
 #include "game/drag_pointer_picture.h"
 
 namespace kal {
 namespace {
 
 TEST(DragPointerPicture, FromTheGraphicsFirstFrameAndKeptForTheRun) {
-  GrhData().Reset(1, 60);
-  GrhInfo& still = *GrhData().Find(40);
+  LoadableGrhData().Reset(1, 60);
+  GrhInfo& still = *LoadableGrhData().Find(40);
   still.FileNum = 7;
   still.SourceX = 10;
   still.SourceY = 20;
   still.PixelHeight = 16;  // no width of its own: one inventory cell
-  GrhInfo& animated = *GrhData().Find(50);
+  GrhInfo& animated = *LoadableGrhData().Find(50);
   animated.NumFrames = 2;
   animated.Frames = {41, 42};
   animated.FileNum = 8;
-  GrhData().Find(41)->FileNum = 9;
-  GrhData().Find(41)->PixelWidth = 24;
+  LoadableGrhData().Find(41)->FileNum = 9;
+  LoadableGrhData().Find(41)->PixelWidth = 24;
   const size_t before = DragPointerCount();
 
   const DragPointerPicture* p = DragPointerFor(40);
@@ -42,7 +42,7 @@ TEST(DragPointerPicture, FromTheGraphicsFirstFrameAndKeptForTheRun) {
   EXPECT_EQ(DragPointerFor(40), p);
   EXPECT_EQ(p->FileNum, 7) << "kept as first made";
   EXPECT_EQ(DragPointerCount(), before + 2);
-  GrhData().Clear();
+  LoadableGrhData().Clear();
 }
 
 }  // namespace
