@@ -19,8 +19,8 @@
 #include "net/connection_send.h"
 #include "net/connection_socket.h"
 #include "platform/sdl/game_window.h"
-#include "ui/game/main_window_input.h"
-#include "ui/game/main_window_timers.h"
+#include "game/main_window_input.h"
+#include "game/main_window_timers.h"
 #include "ui/ui_frame.h"
 
 namespace kal {

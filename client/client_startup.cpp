@@ -53,7 +53,7 @@
 #include "resources/file_digest.h"
 #include "ui/all_views.h"
 #include "ui/game/main_window.h"
-#include "ui/game/main_window_timers.h"
+#include "game/main_window_timers.h"
 #include "ui/ui_frame.h"
 #include "ui/widgets/graphical_button.h"
 

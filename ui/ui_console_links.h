@@ -1,17 +1,11 @@
 #pragma once
-// Which console texts open as links: http://, https:// and www. addresses only, without
-// control characters or blanks, at most 1024 characters. They open through SDL's URL
-// handler, never through a shell.
-#include <string>
+// Console links open through SDL's URL handler, never through a shell.
 #include <string_view>
+
+#include "core/console_links.h"
 
 namespace kal {
 
-inline constexpr size_t kMaxConsoleLink = 1024;
-
-bool IsConsoleLink(std::string_view text);
-// The address to open: "www." links get "http://" in front.
-std::string ConsoleLinkTarget(std::string_view link);
 // Opens a link that passes IsConsoleLink; returns false otherwise or on failure.
 bool OpenConsoleLink(std::string_view link);
 

@@ -7,7 +7,7 @@
 #include "platform/sdl/imgui_layer.h"
 #include "platform/sdl/quit_signals.h"
 #include "platform/sdl/virtual_keys.h"
-#include "ui/ui_game_keys.h"
+#include "game/game_keys.h"
 
 namespace kal {
 namespace {

@@ -9,7 +9,7 @@
 #include "ui/form_views.h"
 #include "ui/ui_dialog_views.h"
 #include "ui/ui_event_pump.h"
-#include "ui/ui_game_keys.h"
+#include "game/game_keys.h"
 
 namespace kal {
 namespace {

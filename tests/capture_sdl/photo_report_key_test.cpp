@@ -19,7 +19,7 @@
 #include "net/queues.h"
 #include "support/fake_clock.h"
 #include "ui/game/main_window.h"
-#include "ui/game/main_window_input.h"
+#include "game/main_window_input.h"
 #include "ui_platform/loopback_ui_test.h"
 
 namespace kal::test {

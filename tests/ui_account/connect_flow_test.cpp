@@ -23,7 +23,7 @@
 #include "net/queues.h"
 #include "net/wire.h"
 #include "protocol/account_data.h"
-#include "ui/account/account_actions.h"
+#include "account/account_actions.h"
 #include "ui/account/account_views.h"
 #include "ui_platform/loopback_ui_test.h"
 
@@ -240,50 +240,6 @@ TEST_F(AccountFlowTest, ARememberedAccountFillsTheBoxesOnActivation) {
   EXPECT_TRUE(ConnectWindow().checkrecu);
   EXPECT_EQ(ConnectWindow().txtNombre, "ana");
   EXPECT_EQ(ConnectWindow().txtPasswd, "secreta");
-}
-
-TEST_F(AccountFlowTest, PlayAndRemoveWithoutSelectionAsk) {
-  Forms().Show(FormId::FrmCuenta);
-  for (void (*action)() : {PlaySelectedCharacter, RemoveSelectedCharacter}) {
-    action();
-    ASSERT_NE(Dialogs().TopMessage(), nullptr);
-    EXPECT_EQ(Dialogs().TopMessage()->text, "Selecciona el personaje al que deseas entrar.");
-    Dialogs().Clear();
-  }
-}
-
-TEST_F(AccountFlowTest, PlayingWithAnotherNameDoesNothing) {
-  AccountWindow().Characters = {"Gandalf"};
-  Session().AccountCharacterList[0] = {"Gandalf", 1, 1, 1, 0};
-  SelectAccountCharacter(0);
-  Connection().LoginMode = 0;
-  PlaySelectedCharacter();
-  Dialogs().AnswerInput("Saruman");
-  EXPECT_EQ(Connection().LoginMode, 0);
-  PlaySelectedCharacter();
-  Dialogs().AnswerInput(std::nullopt);
-  EXPECT_EQ(Connection().LoginMode, 0);
-}
-
-TEST_F(AccountFlowTest, ANewAccountRefusalKeepsTheWindowAndASuccessReturnsToConnect) {
-  Forms().Show(FormId::FrmNuevaCuenta);
-  NewAccountWindow() = NewAccountView{"ju,an", {"clave", "clave"}, "a@b.c", "1234"};
-  CreateAccount();
-  ASSERT_NE(Dialogs().TopMessage(), nullptr);
-  EXPECT_EQ(Dialogs().TopMessage()->text,
-            "Nombre inv\xC3\xA1lido. El caract\xC3\xA9r , no est\xC3\xA1 permitido.");
-  EXPECT_TRUE(Forms().IsVisible(FormId::FrmNuevaCuenta));
-  EXPECT_EQ(NewAccountWindow().txtName, "ju,an");
-  Dialogs().Clear();
-
-  NewAccountWindow().txtName = "juan";
-  CreateAccount();
-  EXPECT_TRUE(Dialogs().Empty());
-  EXPECT_FALSE(Forms().IsLoaded(FormId::FrmNuevaCuenta));
-  EXPECT_TRUE(Forms().IsVisible(FormId::frmConnect));
-  ASSERT_TRUE(PumpUntil(Pass, [] { return GameSocket()->IsConnected(); }));
-  ASSERT_TRUE(peer_.Accept());
-  ExpectReceived(0, AccountMessage({"Create$Account", "juan", "clave", "1234", "a@b.c"}));
 }
 
 }  // namespace

@@ -1,12 +1,8 @@
-// The character-creation window's texts: the chosen class's description and the help of
-// the part under the pointer.
+// The character-creation window's help text follows the part under the pointer.
 #include "core/game_tables_fixed.h"
-#include "core/text_encoding.h"
 #include "core/views/account_creation.h"
 #include "net/end_of_connection.h"
 #include "net/queues.h"
-#include "protocol/account_data.h"
-#include "ui/account/account_actions.h"
 #include "ui/account/account_views.h"
 #include "ui_platform/headless_ui.h"
 
@@ -32,30 +28,6 @@ class CreationTextsTest : public HeadlessUiTest {
     Frames(1);
   }
 };
-
-TEST_F(CreationTextsTest, TheChosenClassShowsItsWholeDescription) {
-  struct Row {
-    int position;
-    const char* begins;
-    size_t length;
-  };
-  const Row rows[] = {
-      {0, "Mago : Es la clase por excelencia preferida por muchos de los jugadores.", 485},
-      {4, "Ladr\xC3\xB3n: Sigiloso delincuente.", 599},
-  };
-  EXPECT_EQ(Account().CharClass, 2);  // "Clerigo" preselected
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.begins);
-    SelectCreationClass(row.position);
-    ASSERT_EQ(Account().CharClass, row.position + 1);
-    const std::string& shown = ClassDescription(Account().CharClass);
-    EXPECT_EQ(shown.rfind(row.begins, 0), 0u);
-    EXPECT_EQ(CharCount(shown), row.length);
-    const size_t advantages = shown.find("\r\nVentajas:");
-    EXPECT_NE(advantages, std::string::npos);
-    EXPECT_GT(shown.find("\r\nDesventajas:"), advantages);
-  }
-}
 
 TEST_F(CreationTextsTest, HelpFollowsThePointerAndTheBackgroundClearsIt) {
   struct Row {

@@ -36,10 +36,10 @@
 #include "ui_e2e/demo_server.h"
 #include "support/support_log.h"
 #include "support/scripted_peer.h"
-#include "ui/account/account_actions.h"
+#include "account/account_actions.h"
 #include "ui/account/account_views.h"
 #include "ui/game/main_window.h"
-#include "ui/game/main_window_input.h"
+#include "game/main_window_input.h"
 #include "ui/message_window_view.h"
 #include "ui_platform/headless_ui.h"
 

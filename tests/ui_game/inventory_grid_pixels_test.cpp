@@ -8,7 +8,7 @@
 #include "engine/grh.h"
 #include "engine/grh_tables_loader.h"
 #include "ui/game/main_window.h"
-#include "ui/game/main_window_mouse.h"
+#include "game/main_window_mouse.h"
 #include "ui_platform/headless_ui.h"
 
 namespace kal::test {

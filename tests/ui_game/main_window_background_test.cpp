@@ -8,8 +8,8 @@
 #include "net/wire.h"
 #include "protocol/messages/client_movement.h"
 #include "ui/game/main_window.h"
-#include "ui/game/main_window_input.h"
-#include "ui/game/main_window_mouse.h"
+#include "game/main_window_input.h"
+#include "game/main_window_mouse.h"
 #include "ui_platform/headless_ui.h"
 
 namespace kal::test {

@@ -25,7 +25,7 @@
 #include "core/custom_messages.h"
 #include "ui/game/custom_keys_window.h"
 #include "ui/game/main_window.h"
-#include "ui/game/main_window_input.h"
+#include "game/main_window_input.h"
 #include "ui_platform/loopback_ui_test.h"
 
 namespace kal::test {

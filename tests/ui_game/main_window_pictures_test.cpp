@@ -12,8 +12,8 @@
 #include "engine/grh_tables_loader.h"
 #include "ui/game/drag_pointer.h"
 #include "ui/game/main_window.h"
-#include "ui/game/main_window_input.h"
-#include "ui/game/main_window_mouse.h"
+#include "game/main_window_input.h"
+#include "game/main_window_mouse.h"
 #include "ui_platform/headless_ui.h"
 
 namespace kal::test {

@@ -29,7 +29,7 @@
 #include "support/virtual_display.h"
 #include "support/scripted_peer.h"
 #include "ui/game/main_window.h"
-#include "ui/game/main_window_input.h"
+#include "game/main_window_input.h"
 #include "ui/ui_frame.h"
 
 namespace kal::test {

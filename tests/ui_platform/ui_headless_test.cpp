@@ -7,7 +7,7 @@
 #include "core/forms.h"
 #include "ui/form_views.h"
 #include "ui/ui_event_pump.h"
-#include "ui/ui_game_keys.h"
+#include "game/game_keys.h"
 #include "ui_platform/headless_ui.h"
 
 namespace kal::test {

@@ -7,7 +7,7 @@
 #include "core/forms.h"
 #include "core/views/account_windows.h"
 #include "core/views/misc_views.h"
-#include "ui/account/account_actions.h"
+#include "account/account_actions.h"
 #include "ui/account/account_view_parts.h"
 #include "ui/account/account_widgets.h"
 #include "ui/widgets/window_picture.h"

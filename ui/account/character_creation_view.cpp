@@ -8,7 +8,7 @@
 #include "core/forms.h"
 #include "core/game_tables_fixed.h"
 #include "core/views/account_creation.h"
-#include "ui/account/account_actions.h"
+#include "account/account_actions.h"
 #include "ui/account/account_view_parts.h"
 #include "ui/account/account_widgets.h"
 #include "ui/widgets/window_picture.h"

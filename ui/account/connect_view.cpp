@@ -10,7 +10,7 @@
 #include "core/shutdown_question.h"
 #include "core/views/account_windows.h"
 #include "net/status_probe.h"
-#include "ui/account/account_actions.h"
+#include "account/account_actions.h"
 #include "ui/account/account_view_parts.h"
 #include "ui/account/account_widgets.h"
 #include "ui/widgets/window_picture.h"

@@ -5,7 +5,7 @@
 
 #include "core/forms.h"
 #include "core/views/account_windows.h"
-#include "ui/account/account_actions.h"
+#include "account/account_actions.h"
 #include "ui/account/account_view_parts.h"
 #include "ui/account/account_widgets.h"
 #include "ui/widgets/window_picture.h"

@@ -2,38 +2,13 @@
 
 #include <imgui.h>
 
-#include <map>
-
 #include "core/graphical_inventory.h"
-#include "engine/grh.h"
 #include "engine/surface_manager.h"
 #include "engine/tile_engine.h"
 #include "platform/sdl/render_device.h"
-#include "ui/game/main_window_mouse.h"
+#include "game/main_window_mouse.h"
 
 namespace kal {
-namespace {
-
-std::map<std::string, DragPointerPicture>& Pictures() {
-  static std::map<std::string, DragPointerPicture> pictures;  // ImageList1
-  return pictures;
-}
-
-}  // namespace
-
-const DragPointerPicture* DragPointerFor(int grhIndex) {
-  const std::string key = std::to_string(grhIndex) + "g";
-  if (auto found = Pictures().find(key); found != Pictures().end()) return &found->second;
-  const GrhInfo* grh = GrhData().Find(grhIndex);
-  if (grh && grh->NumFrames > 1 && !grh->Frames.empty()) grh = GrhData().Find(grh->Frames[0]);
-  if (!grh || grh->FileNum <= 0) return nullptr;
-  // Item bitmaps without a size of their own are one inventory cell.
-  const DragPointerPicture picture{grh->FileNum, grh->SourceX, grh->SourceY, grh->PixelWidth > 0 ? grh->PixelWidth : 32,
-                                   grh->PixelHeight > 0 ? grh->PixelHeight : 32};
-  return &Pictures().emplace(key, picture).first->second;
-}
-
-size_t DragPointerCount() { return Pictures().size(); }
 
 void DrawDragPointer() {
   const int grhIndex = MainMouse().DragPointerGrh;

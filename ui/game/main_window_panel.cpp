@@ -11,8 +11,8 @@
 #include "protocol/typed_line_parser.h"
 #include "ui/game/drag_pointer.h"
 #include "ui/game/inventory_grid_view.h"
-#include "ui/game/main_window_focus.h"
-#include "ui/game/main_window_mouse.h"
+#include "game/main_window_focus.h"
+#include "game/main_window_mouse.h"
 #include "ui/game/main_window_pictures.h"
 #include "ui/widgets/graphical_button.h"
 

@@ -18,7 +18,7 @@
 #include "protocol/staff_writers.h"
 #include "protocol/status_writers.h"
 #include "protocol/typed_line_parser.h"
-#include "ui/game/main_window_mouse.h"
+#include "game/main_window_mouse.h"
 #include "ui/game/main_window_panel.h"
 #include "ui/widgets/graphical_button.h"
 #include "ui/ui_frame.h"

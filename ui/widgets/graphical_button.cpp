@@ -7,10 +7,10 @@
 
 #include "audio/audio.h"
 #include "core/paths.h"
+#include "resources/icon_image.h"
 #include "platform/sdl/game_window.h"
 #include "platform/sdl/picture_texture.h"
 #include "ui/ui_frame.h"
-#include "ui/widgets/graphical_button_hand_icon.h"
 
 namespace kal {
 namespace {

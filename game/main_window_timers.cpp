@@ -1,4 +1,4 @@
-#include "ui/game/main_window_timers.h"
+#include "game/main_window_timers.h"
 
 #include "core/clock.h"
 #include "core/forms.h"
@@ -9,7 +9,7 @@
 #include "net/connection_state.h"
 #include "protocol/movement_writers.h"
 #include "protocol/game_window_actions.h"
-#include "ui/game/main_window_input.h"
+#include "game/main_window_input.h"
 
 namespace kal {
 

@@ -1,4 +1,4 @@
-#include "ui/game/main_window_mouse.h"
+#include "game/main_window_mouse.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,7 +24,7 @@
 #include "protocol/staff_writers.h"
 #include "protocol/status_writers.h"
 #include "protocol/game_window_actions.h"
-#include "ui/game/main_window_input.h"
+#include "game/main_window_input.h"
 
 namespace kal {
 namespace {

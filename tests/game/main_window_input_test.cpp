@@ -15,8 +15,8 @@
 #include "protocol/messages/client_movement.h"
 #include "protocol/game_window_actions.h"
 #include "support/fake_clock.h"
-#include "ui/game/main_window_input.h"
-#include "ui/game/main_window_timers.h"
+#include "game/main_window_input.h"
+#include "game/main_window_timers.h"
 
 namespace kal {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/ui_game_keys.h"
+#include "game/game_keys.h"
 
 #include <utility>
 

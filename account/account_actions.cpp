@@ -1,4 +1,4 @@
-#include "ui/account/account_actions.h"
+#include "account/account_actions.h"
 
 #include <array>
 

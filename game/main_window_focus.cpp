@@ -1,9 +1,9 @@
-#include "ui/game/main_window_focus.h"
+#include "game/main_window_focus.h"
 
 #include "core/forms.h"
 #include "core/session_state.h"
 #include "core/views/event_windows.h"
-#include "ui/game/main_window_mouse.h"
+#include "game/main_window_mouse.h"
 
 namespace kal {
 namespace {

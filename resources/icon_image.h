@@ -1,5 +1,5 @@
 #pragma once
-// The hand pointer of picture buttons: "Hand.ico" decoded to RGBA pixels.
+// Icon files decoded to RGBA pixels (the hand pointer of picture buttons, "Hand.ico").
 #include <cstdint>
 #include <string_view>
 #include <vector>

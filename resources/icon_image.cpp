@@ -1,4 +1,4 @@
-#include "ui/widgets/graphical_button_hand_icon.h"
+#include "resources/icon_image.h"
 
 namespace kal {
 namespace {

@@ -2,7 +2,7 @@
 // Where the keyboard goes after events of the game window. The open box, the console,
 // the inventory picture and the spell list take turns; the view gives the keyboard to
 // whichever `MainInput().Focus` names.
-#include "ui/game/main_window_input.h"
+#include "game/main_window_input.h"
 
 namespace kal {
 

@@ -1,4 +1,4 @@
-#include "ui/game/main_window_input.h"
+#include "game/main_window_input.h"
 
 #include "audio/audio.h"
 #include "capture/photo_reports.h"
@@ -23,13 +23,13 @@
 #include "engine/guild_dialogs.h"
 #include "protocol/game_window_actions.h"
 #include "protocol/item_writers.h"
-#include "ui/game/main_window_mouse.h"
+#include "game/main_window_mouse.h"
 #include "protocol/party_duel_writers.h"
 #include "protocol/movement_writers.h"
 #include "protocol/player_command_writers.h"
 #include "protocol/status_writers.h"
 #include "protocol/typed_line_parser.h"
-#include "ui/game/main_window_focus.h"
+#include "game/main_window_focus.h"
 
 namespace kal {
 namespace {

@@ -14,9 +14,9 @@
 #include "protocol/messages/client_items.h"
 #include "protocol/messages/client_movement.h"
 #include "support/fake_clock.h"
-#include "ui/game/main_window_input.h"
+#include "game/main_window_input.h"
 #include "support/window_views.h"
-#include "ui/game/main_window_mouse.h"
+#include "game/main_window_mouse.h"
 
 namespace kal {
 namespace {
