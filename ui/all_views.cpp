@@ -1,6 +1,7 @@
 #include "ui/all_views.h"
 
 #include "ui/account/account_views.h"
+#include "ui/dialogs/trade_views.h"
 #include "ui/game/main_window.h"
 #include "ui/loading/loading_view.h"
 #include "ui/message_window_view.h"
@@ -12,6 +13,7 @@ void RegisterAllViews() {
   RegisterAccountViews();
   RegisterMainWindow();  // with the windows it opens itself: map, key bindings, lines
   RegisterMessageWindowView();
+  RegisterTradeWindows();
 }
 
 }  // namespace kal

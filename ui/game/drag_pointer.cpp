@@ -38,6 +38,10 @@ size_t DragPointerCount() { return Pictures().size(); }
 void DrawDragPointer() {
   const int grhIndex = MainMouse().DragPointerGrh;
   if (!MainInventory().uMoveItem || grhIndex == 0) return;
+  DrawItemPointer(grhIndex);
+}
+
+void DrawItemPointer(int grhIndex) {
   const DragPointerPicture* picture = DragPointerFor(grhIndex);
   auto* device = dynamic_cast<SdlDrawDevice*>(Engine().Device);
   if (!picture || !device || !Engine().Surfaces) return;
