@@ -104,7 +104,7 @@ void GameServer::SendInventorySlot(Client& c, const Actor& a, int slot) {
     m.MinHit = item->MinHit;
     m.MaxDef = item->MaxDef;
     m.MinDef = item->MinDef;
-    m.Value = float(item->Price);
+    m.Value = SellValue(item->Price);
   } else {
     m.ObjIndex = 0;
     m.Amount = 0;

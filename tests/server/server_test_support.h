@@ -50,7 +50,8 @@ using DemoServerMessages = ServerCatalogue<
     MsgSetHealth, MsgSetMana, MsgSetGold, MsgAttributeValues, MsgClassAndSkills, MsgFoodAndWater,
     MsgInventorySlotSet, MsgSpellSlotSet, MsgRolledAttributes, MsgSkillTargetRequest,
     MsgConsoleLine, MsgOverheadSpeech, MsgPalabrasMagicas, MsgMessageWindow, MsgErrorWindow,
-    MsgPingReply>;
+    MsgPingReply, MsgMerchantSlotSet, MsgMerchantOpen, MsgMerchantRefresh, MsgMerchantClose,
+    MsgBankSlotSet, MsgBankOpen, MsgBankRefresh, MsgBankClose, MsgSetBankGold>;
 
 // Whole messages taken off the front of a byte stream.
 class MessageStream {
