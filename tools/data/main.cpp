@@ -12,6 +12,7 @@
 #include "tools/data/music_files.h"
 #include "tools/data/output_folder.h"
 #include "tools/data/sound_effects.h"
+#include "tools/data/trade_window_pictures.h"
 #include "tools/data/window_pictures.h"
 #include "tools/data/world_map_picture.h"
 #include "tools/data/world_maps.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
     WriteMusic(out);
     WriteWindowPictures(art, out);
     WriteWorldMapPicture(art, out);
+    WriteTradeWindowPictures(out);
   } catch (const std::exception& e) {
     std::cerr << "kalvoria-data: " << e.what() << "\n";
     return 1;
