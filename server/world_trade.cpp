@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kCounterRange = 4;  // tiles from the creature in either direction
 constexpr int16_t kMaxStack = 10000;
+constexpr int16_t kStockShown = 999;  // the merchant never runs out; his grid shows this
 constexpr int64_t kMaxGold = 2'000'000'000;
 
 std::string_view NpcDescription(int16_t npc) {
@@ -60,7 +61,7 @@ void GameServer::OpenMerchant(Client& c) {
   for (size_t i = 0; i < stock.size(); ++i) {
     const std::optional<ItemInfo> item = FindItem(stock[i]);
     if (!item) continue;
-    Send(c, MsgMerchantSlotSet{.Slot = uint8_t(i + 1), .ObjIndex = stock[i], .Amount = kMaxStack,
+    Send(c, MsgMerchantSlotSet{.Slot = uint8_t(i + 1), .ObjIndex = stock[i], .Amount = kStockShown,
                                .Value = float(item->Price), .FirstFlag = 0, .SecondFlag = 0,
                                .GrhIndex = item->Grh, .ObjType = item->Type, .MaxHit = item->MaxHit,
                                .MinHit = item->MinHit, .MaxDef = item->MaxDef, .MinDef = item->MinDef});

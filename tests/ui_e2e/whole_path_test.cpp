@@ -33,6 +33,7 @@
 #include "server/server_loop.h"
 #include "server/world_maps.h"
 #include "support/demo_world.h"
+#include "ui_e2e/demo_server.h"
 #include "support/support_log.h"
 #include "support/scripted_peer.h"
 #include "ui/account/account_actions.h"
@@ -50,37 +51,6 @@ namespace fs = std::filesystem;
 constexpr const char* kAccount = "viajera";
 constexpr const char* kPassword = "clave123";
 constexpr const char* kCharacter = "Ana";
-
-// The demo server listening on a free loopback port, its accounts in `database`.
-class DemoServer {
- public:
-  DemoServer(const fs::path& data, const fs::path& database)
-      : store_(database, 1000), game_(store_, Maps(data)), loop_(game_, "127.0.0.1", 0),
-        thread_([this] { loop_.Run(stop_, 10); }) {}
-  ~DemoServer() { Stop(); }
-  uint16_t Port() const { return loop_.Port(); }
-  // Ends the loop and saves every character: the store is then the server's last word.
-  void Stop() {
-    if (!thread_.joinable()) return;
-    stop_.store(true);
-    thread_.join();
-    game_.SaveAll();
-  }
-  server::AccountStore& Store() { return store_; }
-
- private:
-  static server::WorldMaps Maps(const fs::path& data) {
-    std::vector<std::string> problems;
-    server::WorldMaps maps = server::LoadWorldMaps(data, problems);
-    for (const std::string& p : problems) ADD_FAILURE() << p;
-    return maps;
-  }
-  server::AccountStore store_;
-  server::GameServer game_;
-  server::ServerLoop loop_;
-  std::atomic<bool> stop_{false};
-  std::thread thread_;
-};
 
 class WholePathTest : public HeadlessUiTest {
  protected:

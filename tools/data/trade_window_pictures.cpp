@@ -24,11 +24,11 @@ void WriteMerchantPicture(const TextPainter& text, const OutputFolder& out) {
 void WriteBankPicture(const TextPainter& text, const OutputFolder& out) {
   Image img = WindowBackground(text, 500, 420, "B\xC3\xB3veda");
   WindowLabel(text, img, "Objetos guardados", 20, 54, 13);
-  WindowLabel(text, img, "Inventario", 20, 230, 13);
+  WindowLabel(text, img, "Inventario", 20, 240, 13);
   WindowInset(img, 20, 60, 320, 128);
-  WindowInset(img, 20, 236, 320, 96);
+  WindowInset(img, 20, 246, 320, 96);
   WindowInset(img, 346, 60, 142, 84);  // the bank item's details
-  WindowInset(img, 346, 236, 142, 84);  // the player's item's details
+  WindowInset(img, 346, 246, 142, 84);  // the player's item's details
   WindowInset(img, 150, 199, 70, 22);
   WindowLabel(text, img, "Oro en la b\xC3\xB3veda:", 150, 358, 13);
   WindowInset(img, 150, 375, 90, 22);

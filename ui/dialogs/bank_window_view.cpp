@@ -22,7 +22,7 @@ namespace {
 constexpr FormId kForm = FormId::frmBancoObj;
 // The places of Boveda.jpg's insets and captions.
 constexpr float kWidth = 500, kHeight = 420;
-const ImVec2 kBankGrid{20, 60}, kUserGrid{20, 236};
+const ImVec2 kBankGrid{20, 60}, kUserGrid{20, 246};
 constexpr float kDetailsLeft = 352, kDetailsValueLeft = 430, kDetailStep = 20;
 constexpr Slot kAmountSlot{150, 199, 70}, kGoldSlot{150, 375, 90};
 constexpr float kGoldTop = 346;
