@@ -45,7 +45,6 @@ bool ShowAmountWindowForTileDrop() {
 
 void AmountWindowUnloaded() {
   if (W().EndsDragOnClose) MainInventory().sMoveItem = false;
-  W() = AmountView{};
 }
 
 void AmountDropTyped(int mouseX, int mouseY) {

@@ -7,7 +7,7 @@ namespace kal {
 // Opened by a drop on a map tile with Shift held: modal, and the drag ends when it goes.
 // False when the window could not be shown (the drag then ends at once).
 bool ShowAmountWindowForTileDrop();
-// The window's unload: the box empties; a tile drop's drag ends.
+// The window's unload: a tile drop's drag ends (the box empties with the window's state).
 void AmountWindowUnloaded();
 
 // Image1 and Image2. mouseX, mouseY: the game window's last pointer position over its map

@@ -57,8 +57,6 @@ void BankWindowLoaded() {
   InitTradeControl(W().UserControl, W().User.SlotCount(), kBankUserGridWidth, kBankUserGridHeight);
 }
 
-void BankWindowUnloaded() { W() = BankView{}; }
-
 void BankGridClicked() {
   BankView& w = W();
   const int slot = w.BankControl.SelectedItem();

@@ -4,7 +4,6 @@
 namespace kal {
 
 void BankWindowLoaded();
-void BankWindowUnloaded();
 
 void BankGridClicked();  // PicBancoInv
 void BankUserClicked();  // picInv

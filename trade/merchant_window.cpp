@@ -51,8 +51,6 @@ void MerchantWindowLoaded() {
   InitTradeControl(W().UserControl, W().User.SlotCount(), kMerchantGridWidth, kMerchantGridHeight);
 }
 
-void MerchantWindowUnloaded() { W() = MerchantView{}; }
-
 void MerchantAmountChanged() {
   MerchantView& w = W();
   if (w.NpcClickedLast) {

@@ -8,8 +8,6 @@ namespace kal {
 
 // The window's load: both grid controls set up over the grids the opening message filled.
 void MerchantWindowLoaded();
-// The window's unload: its state goes back to a fresh window's.
-void MerchantWindowUnloaded();
 
 // A change of the amount box (the text is already clamped): the total price line.
 void MerchantAmountChanged();

@@ -9,9 +9,7 @@ namespace kal {
 
 void InstallTradeWindowActions() {
   Forms().OnShow(FormId::frmComerciar, MerchantWindowLoaded);
-  Forms().OnUnload(FormId::frmComerciar, MerchantWindowUnloaded);
   Forms().OnShow(FormId::frmBancoObj, BankWindowLoaded);
-  Forms().OnUnload(FormId::frmBancoObj, BankWindowUnloaded);
   Forms().OnUnload(FormId::FrmCantidad, AmountWindowUnloaded);
 }
 
