@@ -153,6 +153,8 @@ void GameServer::LeaveWorld(Client& c, bool sendGameEnd) {
   }
   c.CharIndex = 0;
   c.PendingSpell = 0;
+  c.Target = 0;
+  c.Trading = Counter::None;
   if (sendGameEnd) {
     Send(c, MsgGameEnd{});
     c.Closing = true;
