@@ -117,8 +117,11 @@ class TradeWindowsXvfbTest : public ::testing::Test {
                          {"KALVORIA_SERVER_HOST", "127.0.0.1"},
                          {"KALVORIA_SERVER_PORT", std::to_string(port)}});
     ASSERT_TRUE(client.Started());
-    ASSERT_TRUE(client.WaitForOutput("kalvoria: frmConnect shown", std::chrono::seconds(120))) << client.Output();
+    // The full-screen question first: Escape answers No.
+    ASSERT_TRUE(client.WaitForOutput("kalvoria: message box shown", std::chrono::seconds(120))) << client.Output();
     Xdotool({"search", "--sync", "--name", "Kalvoria MO", "windowfocus", "--sync"});
+    Xdotool({"key", "Escape"});
+    ASSERT_TRUE(client.WaitForOutput("kalvoria: frmConnect shown", std::chrono::seconds(120))) << client.Output();
     Xdotool({"type", "--delay", "30", c.account});
     Xdotool({"key", "Tab"});
     Xdotool({"type", "--delay", "30", kPassword});
