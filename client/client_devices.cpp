@@ -39,8 +39,10 @@ std::unique_ptr<clsSurfaceManager>& PendingSurfaceCache() {
 }
 
 void ReportProgress() {
-  static std::array<std::pair<FormId, int>, 3> forms = {
-      {{FormId::frmConnect, 0}, {FormId::FrmCuenta, 0}, {FormId::frmMain, 0}}};
+  // The windows of the way into the game, its first tip, and of trade.
+  static std::array<std::pair<FormId, int>, 7> forms = {
+      {{FormId::frmConnect, 0}, {FormId::FrmCuenta, 0}, {FormId::frmMain, 0}, {FormId::frmtip, 0},
+       {FormId::frmComerciar, 0}, {FormId::frmBancoObj, 0}, {FormId::FrmCantidad, 0}}};
   for (auto& [form, passes] : forms)
     if (Settled(passes, Forms().IsVisible(form)))
       std::fprintf(stderr, "kalvoria: %s shown\n", std::string(FormName(form)).c_str());

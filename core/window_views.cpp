@@ -38,6 +38,7 @@ constexpr WindowView kWindowViews[] = {
     // Trade.
     {FormId::frmComerciar, [] { Clear(MerchantWindow()); }},
     {FormId::frmBancoObj, [] { Clear(BankWindow()); }},
+    {FormId::FrmCantidad, [] { Clear(AmountWindow()); }},
     {FormId::frmComerciarUsu, [] { Clear(PlayerTradeWindow()); }},
     // Clans and the other social windows.
     {FormId::frmGuildAdm, [] { Clear(SocialWindows().GuildAdm); }},

@@ -419,7 +419,7 @@ void DropSelectedItem() {
   if (amount == 1) {
     WriteDrop(static_cast<uint8_t>(slot), 1);
     MainInventory().uMoveItem = MainInventory().sMoveItem = false;
-  } else if (amount > 1 && !Session().Trading) Forms().Show(FormId::FrmCantidad);
+  } else if (amount > 1 && !Session().Trading) Forms().Show(FormId::FrmCantidad, FormId::frmMain);
 }
 
 void PickUpItem() {

@@ -22,6 +22,7 @@
 #include "protocol/item_writers.h"
 #include "protocol/movement_writers.h"
 #include "protocol/staff_writers.h"
+#include "trade/amount_window.h"
 #include "protocol/status_writers.h"
 #include "protocol/game_window_actions.h"
 #include "game/main_window_input.h"
@@ -160,11 +161,9 @@ void DropItemAtTile(int x, int y, bool shiftHeld) {
     inv.uMoveItem = false;
     return DropRefused("No puedes arrojar items mientras te encuentres comerciando.");
   }
-  if (shiftHeld) {
-    if (!Forms().IsVisible(FormId::FrmCantidad)) Forms().ShowModal(FormId::FrmCantidad, FormId::frmMain);
-  } else {
-    WriteDropAt(static_cast<uint8_t>(x), static_cast<uint8_t>(y), static_cast<uint8_t>(slot), 1);
-  }
+  // The amount window drops on this tile: the drag ends when it closes.
+  if (shiftHeld && !Forms().IsVisible(FormId::FrmCantidad) && ShowAmountWindowForTileDrop()) return;
+  if (!shiftHeld) WriteDropAt(static_cast<uint8_t>(x), static_cast<uint8_t>(y), static_cast<uint8_t>(slot), 1);
   inv.sMoveItem = false;
 }
 
@@ -217,7 +216,7 @@ void PanelBackgroundHovered() { EndDrag(); }
 
 void DropGoldClicked() {
   MainInventory().SelectGold();
-  if (Session().GoldCarried > 0 && !Session().Trading) Forms().ShowModal(FormId::FrmCantidad, FormId::frmMain);
+  if (Session().GoldCarried > 0 && !Session().Trading) Forms().Show(FormId::FrmCantidad, FormId::frmMain);
 }
 
 void ShowInventoryFace(int cursorX, int cursorY) {

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <charconv>
 #include <stdexcept>
 
@@ -88,12 +89,23 @@ CREATE TABLE IF NOT EXISTS characters (
   class INTEGER, race INTEGER, gender INTEGER, head INTEGER, level INTEGER, exp INTEGER,
   map INTEGER, x INTEGER, y INTEGER, heading INTEGER,
   health INTEGER, mana INTEGER, stamina INTEGER, gold INTEGER, dead INTEGER,
-  attributes TEXT, skills TEXT, inventory TEXT, spells TEXT);
+  attributes TEXT, skills TEXT, inventory TEXT, spells TEXT,
+  bank TEXT NOT NULL DEFAULT '', bank_gold INTEGER NOT NULL DEFAULT 0);
 )sql";
+
+// Columns added after the first databases were made: added to an older file as it opens.
+struct AddedColumn {
+  const char* name;
+  const char* definition;
+};
+constexpr AddedColumn kAddedColumns[] = {
+    {"bank", "bank TEXT NOT NULL DEFAULT ''"},
+    {"bank_gold", "bank_gold INTEGER NOT NULL DEFAULT 0"},
+};
 
 constexpr const char* kCharacterColumns =
     "id, account_id, slot, name, class, race, gender, head, level, exp, map, x, y, heading, "
-    "health, mana, stamina, gold, dead, attributes, skills, inventory, spells";
+    "health, mana, stamina, gold, dead, attributes, skills, inventory, spells, bank, bank_gold";
 
 std::string Key(const std::string& name) { return LowerCase(name); }
 
@@ -121,7 +133,8 @@ std::vector<int> SplitNumbers(const std::string& text, char separator) {
   return out;
 }
 
-std::string EncodeInventory(const std::array<InventorySlot, kInventorySlots>& slots) {
+template <size_t N>
+std::string EncodeInventory(const std::array<InventorySlot, N>& slots) {
   std::string out;
   for (const InventorySlot& s : slots) {
     if (!out.empty()) out += ';';
@@ -130,7 +143,8 @@ std::string EncodeInventory(const std::array<InventorySlot, kInventorySlots>& sl
   return out;
 }
 
-void DecodeInventory(const std::string& text, std::array<InventorySlot, kInventorySlots>& slots) {
+template <size_t N>
+void DecodeInventory(const std::string& text, std::array<InventorySlot, N>& slots) {
   size_t start = 0, i = 0;
   while (start < text.size() && i < slots.size()) {
     size_t end = text.find(';', start);
@@ -148,6 +162,21 @@ template <size_t N>
 void DecodeBytes(const std::string& text, std::array<uint8_t, N>& out) {
   const std::vector<int> values = SplitNumbers(text, ',');
   for (size_t i = 0; i < N && i < values.size(); ++i) out[i] = uint8_t(values[i]);
+}
+
+bool HasColumn(sqlite3* db, const char* column) {
+  Statement s(db, "SELECT 1 FROM pragma_table_info('characters') WHERE name = ?1");
+  s.Bind(1, std::string(column));
+  const bool found = s.Step();
+  s.Reset();
+  return found;
+}
+
+void MigrateSchema(sqlite3* db) {
+  for (const AddedColumn& column : kAddedColumns) {
+    if (!HasColumn(db, column.name))
+      Exec(db, (std::string("ALTER TABLE characters ADD COLUMN ") + column.definition + ";").c_str());
+  }
 }
 
 }  // namespace
@@ -170,7 +199,8 @@ struct AccountStore::Statements {
         saveCharacter(db, "UPDATE characters SET class = ?2, race = ?3, gender = ?4, head = ?5, "
                           "level = ?6, exp = ?7, map = ?8, x = ?9, y = ?10, heading = ?11, "
                           "health = ?12, mana = ?13, stamina = ?14, gold = ?15, dead = ?16, "
-                          "attributes = ?17, skills = ?18, inventory = ?19, spells = ?20 "
+                          "attributes = ?17, skills = ?18, inventory = ?19, spells = ?20, "
+                          "bank = ?21, bank_gold = ?22 "
                           "WHERE id = ?1"),
         removeCharacter(db, "DELETE FROM characters WHERE id = ?1 AND account_id = ?2"),
         leadersByLevel(db, "SELECT name, level FROM characters ORDER BY level DESC, exp DESC, id LIMIT ?1"),
@@ -190,6 +220,7 @@ AccountStore::AccountStore(const std::filesystem::path& file, int hashIterations
   try {
     Exec(db_, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
     Exec(db_, kSchema);
+    MigrateSchema(db_);
     st_ = std::make_unique<Statements>(db_);
   } catch (...) {
     sqlite3_close(db_);
@@ -266,6 +297,9 @@ std::vector<CharacterRecord> AccountStore::Characters(int64_t accountId) {
     for (int spell : SplitNumbers(s.Text(22), ',')) {
       if (spell > 0) c.Spells.push_back(int16_t(spell));
     }
+    DecodeInventory(s.Text(23), c.Bank);
+    for (InventorySlot& slot : c.Bank) slot.Equipped = false;
+    c.BankGold = int32_t(std::max<int64_t>(0, s.Int(24)));
     out.push_back(std::move(c));
   }
   s.Reset();
@@ -296,7 +330,7 @@ void AccountStore::SaveCharacter(const CharacterRecord& c) {
       .Bind(11, c.Heading).Bind(12, c.Health).Bind(13, c.Mana).Bind(14, c.Stamina)
       .Bind(15, c.Gold).Bind(16, c.Dead ? 1 : 0).Bind(17, JoinNumbers(c.Attributes))
       .Bind(18, JoinNumbers(c.Skills)).Bind(19, EncodeInventory(c.Inventory))
-      .Bind(20, JoinNumbers(c.Spells)).Run();
+      .Bind(20, JoinNumbers(c.Spells)).Bind(21, EncodeInventory(c.Bank)).Bind(22, c.BankGold).Run();
 }
 
 void AccountStore::RemoveCharacter(int64_t accountId, int64_t characterId) {

@@ -9,6 +9,7 @@ namespace kal::server {
 
 // Slots the client can use an item from (26 is the gold pseudo-slot of its windows).
 inline constexpr int kInventorySlots = 25;
+inline constexpr int kBankSlots = 40;
 inline constexpr int kAccountCharacterSlots = 8;
 
 struct InventorySlot {
@@ -35,6 +36,8 @@ struct CharacterRecord {
   std::array<uint8_t, 22> Skills{};
   std::array<InventorySlot, kInventorySlots> Inventory{};
   std::vector<int16_t> Spells;
+  std::array<InventorySlot, kBankSlots> Bank{};  // equipped is always false there
+  int32_t BankGold = 0;
 };
 
 }  // namespace kal::server

@@ -13,6 +13,7 @@
 #include "protocol/messages/client_movement.h"
 #include "protocol/messages/client_party_duel.h"
 #include "protocol/messages/client_status.h"
+#include "protocol/messages/client_trade.h"
 
 namespace kal::server {
 
@@ -135,7 +136,37 @@ void GameServer::HandleMessage(Client& c, const uint8_t* data, size_t size) {
       auto m = DecodeWhole<ClientDrop>(data, size);
       return DropItem(c, m.Slot, m.Amount);
     }
+    case ClientDropAt::kId: {
+      auto m = DecodeWhole<ClientDropAt>(data, size);
+      return DropAt(c, m.X, m.Y, m.Slot, m.Amount);
+    }
     case ClientKeyActionA::kId: return PickUp(c);
+    case ClientLeftClick::kId: {
+      auto m = DecodeWhole<ClientLeftClick>(data, size);
+      return LeftClick(c, m.X, m.Y);
+    }
+    case ClientComerciar::kId: return OpenCounter(c, Counter::Merchant);
+    case ClientBoveda::kId: return OpenCounter(c, Counter::Bank);
+    case ClientMerchantBuy::kId: {
+      auto m = DecodeWhole<ClientMerchantBuy>(data, size);
+      return MerchantBuy(c, m.Slot, m.Amount);
+    }
+    case ClientMerchantSell::kId: {
+      auto m = DecodeWhole<ClientMerchantSell>(data, size);
+      return MerchantSell(c, m.Slot, m.Amount);
+    }
+    case ClientMerchantClose::kId: return CloseCounter(c, Counter::Merchant);
+    case ClientBankTakeItem::kId: {
+      auto m = DecodeWhole<ClientBankTakeItem>(data, size);
+      return BankTake(c, m.Slot, m.Amount);
+    }
+    case ClientBankPutItem::kId: {
+      auto m = DecodeWhole<ClientBankPutItem>(data, size);
+      return BankPut(c, m.Slot, m.Amount);
+    }
+    case ClientDepositar::kId: return BankGold(c, DecodeWhole<ClientDepositar>(data, size).Gold, true);
+    case ClientRetirar::kId: return BankGold(c, DecodeWhole<ClientRetirar>(data, size).Gold, false);
+    case ClientBankClose::kId: return CloseCounter(c, Counter::Bank);
     case ClientKeyActionL::kId:  // the client's position refresh key
       if (Actor* a = PlayerOf(c)) Send(c, MsgPositionSync{.X = a->X, .Y = a->Y});
       return;
@@ -146,10 +177,6 @@ void GameServer::HandleMessage(Client& c, const uint8_t* data, size_t size) {
     case ClientQuestAbandon::kId: return AbandonQuest(c, DecodeWhole<ClientQuestAbandon>(data, size).Quest);
     case ClientRequestRanking::kId: return SendRanking(c, DecodeWhole<ClientRequestRanking>(data, size).Kind);
     case ClientTravel::kId: return TravelTo(c, DecodeWhole<ClientTravel>(data, size).Destination);
-    case ClientLeftClick::kId: {
-      auto m = DecodeWhole<ClientLeftClick>(data, size);
-      return LeftClick(c, m.X, m.Y);
-    }
     case ClientRightClick::kId: {
       auto m = DecodeWhole<ClientRightClick>(data, size);
       return SendProfile(c, m.X, m.Y);

@@ -122,6 +122,7 @@ class GameServer {
   void EquipItem(Client& c, uint8_t slot);
   void DropItem(Client& c, uint8_t slot, int16_t amount);
   void PickUp(Client& c);
+  void DropAt(Client& c, int x, int y, uint8_t slot, int16_t amount);
   bool GiveItem(Actor& a, int16_t object, int16_t amount);
   void PutOnGround(int16_t map, int x, int y, int16_t object, int32_t amount);
 
@@ -148,9 +149,24 @@ class GameServer {
 
   // --- ranking, travel, profile (world_social.cpp) ---
   void SendRanking(Client& c, uint8_t kind);
-  void LeftClick(Client& c, uint8_t x, uint8_t y);
+  void OfferTravel(Client& c, const Actor& a, const Actor& boatman);
   void TravelTo(Client& c, uint8_t destination);
   void SendProfile(Client& c, uint8_t x, uint8_t y);
+
+  // --- the merchant and the bank (world_trade.cpp) ---
+  enum class Counter { None, Merchant, Bank };
+  void LeftClick(Client& c, uint8_t x, uint8_t y);
+  void OpenCounter(Client& c, Counter wanted);  // "/COMERCIAR", "/BOVEDA" on the clicked creature
+  void OpenMerchant(Client& c);
+  void OpenBank(Client& c, const Actor& a);
+  void CloseCounter(Client& c, Counter closing);
+  void MerchantBuy(Client& c, uint8_t slot, int16_t amount);
+  void MerchantSell(Client& c, uint8_t slot, int16_t amount);
+  void BankTake(Client& c, uint8_t slot, int16_t amount);
+  void BankPut(Client& c, uint8_t slot, int16_t amount);
+  void BankGold(Client& c, int32_t gold, bool deposit);
+  void SendBankSlot(Client& c, const Actor& a, int slot);
+  Actor* CounterPlayer(Client& c, Counter expected);
 
   // --- creatures (world_creatures.cpp) ---
   void SpawnCreatures(uint32_t now);
@@ -175,6 +191,8 @@ class GameServer {
     bool HasRolled = false;
     int16_t CharIndex = 0;  // the character in the world, 0 before entering
     int16_t PendingSpell = 0;
+    int16_t Target = 0;  // the creature or player last clicked
+    Counter Trading = Counter::None;
   };
 
   struct Party {

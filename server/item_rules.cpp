@@ -49,4 +49,8 @@ std::optional<ItemInfo> FindItem(int16_t object) {
   return std::nullopt;
 }
 
+float SellValue(int32_t price) { return static_cast<float>(price) / 2.0f; }
+
+int64_t SellPrice(int32_t price, int amount) { return int64_t{price} * amount / 2; }
+
 }  // namespace kal::server

@@ -19,6 +19,10 @@ struct ItemInfo {
 };
 
 std::optional<ItemInfo> FindItem(int16_t object);
+// What a merchant pays for one unit: half the price (the client shows it as the item's value).
+float SellValue(int32_t price);
+// What he pays for `amount` units, the fraction cut off.
+int64_t SellPrice(int32_t price, int amount);
 bool IsEquipment(data::ObjKind kind);
 
 }  // namespace kal::server

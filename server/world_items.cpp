@@ -98,15 +98,20 @@ void GameServer::PutOnGround(int16_t map, int x, int y, int16_t object, int32_t 
 }
 
 void GameServer::DropItem(Client& c, uint8_t slot, int16_t amount) {
+  if (Actor* a = PlayerOf(c)) DropAt(c, a->X, a->Y, slot, amount);
+}
+
+void GameServer::DropAt(Client& c, int x, int y, uint8_t slot, int16_t amount) {
   Actor* a = PlayerOf(c);
   if (!a || amount <= 0) return;
   if (a->Record.Dead) return SendConsole(c, "¡¡Estás muerto!!", 3);
+  if (!Sees(*a, x, y)) return SendConsole(c, "Estás demasiado lejos.", 3);
   if (slot == kGoldSlot) {
     const int32_t gold = std::min<int32_t>(amount, a->Record.Gold);
     if (gold <= 0) return;
     a->Record.Gold -= gold;
     Send(c, MsgSetGold{.Gold = a->Record.Gold});
-    return PutOnGround(a->Map, a->X, a->Y, kGoldObject, gold);
+    return PutOnGround(a->Map, x, y, kGoldObject, gold);
   }
   if (slot < 1 || slot > kInventorySlots) return;
   InventorySlot& s = a->Record.Inventory[slot - 1];
@@ -121,7 +126,7 @@ void GameServer::DropItem(Client& c, uint8_t slot, int16_t amount) {
     ApplyLook(*a);
     SendLookToViewers(*a);
   }
-  PutOnGround(a->Map, a->X, a->Y, object, dropped);
+  PutOnGround(a->Map, x, y, object, dropped);
 }
 
 bool GameServer::GiveItem(Actor& a, int16_t object, int16_t amount) {

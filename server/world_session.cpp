@@ -104,7 +104,7 @@ void GameServer::SendInventorySlot(Client& c, const Actor& a, int slot) {
     m.MinHit = item->MinHit;
     m.MaxDef = item->MaxDef;
     m.MinDef = item->MinDef;
-    m.Value = float(item->Price);
+    m.Value = SellValue(item->Price);
   } else {
     m.ObjIndex = 0;
     m.Amount = 0;
@@ -154,6 +154,8 @@ void GameServer::LeaveWorld(Client& c, bool sendGameEnd) {
   }
   c.CharIndex = 0;
   c.PendingSpell = 0;
+  c.Target = 0;
+  c.Trading = Counter::None;
   if (sendGameEnd) {
     Send(c, MsgGameEnd{});
     c.Closing = true;

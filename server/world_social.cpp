@@ -33,11 +33,8 @@ void GameServer::SendRanking(Client& c, uint8_t kind) {
   Send(c, m);
 }
 
-void GameServer::LeftClick(Client& c, uint8_t x, uint8_t y) {
-  Actor* a = PlayerOf(c);
-  Actor* clicked = a ? ActorAt(a->Map, x, y) : nullptr;
-  if (!clicked || clicked->Npc != data::kBoatmanNpc) return;
-  if (std::abs(clicked->X - a->X) > kClickRange || std::abs(clicked->Y - a->Y) > kClickRange)
+void GameServer::OfferTravel(Client& c, const Actor& a, const Actor& boatman) {
+  if (std::abs(boatman.X - a.X) > kClickRange || std::abs(boatman.Y - a.Y) > kClickRange)
     return SendConsole(c, "Estás demasiado lejos del barquero.", 1);
   Send(c, MsgTravelWindow{});
 }

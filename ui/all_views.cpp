@@ -1,6 +1,7 @@
 #include "ui/all_views.h"
 
 #include "ui/account/account_views.h"
+#include "ui/dialogs/trade_views.h"
 #include "ui/game/main_window.h"
 #include "ui/loading/loading_view.h"
 #include "ui/message_window_view.h"
@@ -14,6 +15,7 @@ void RegisterAllViews() {
   RegisterMainWindow();  // with the windows it opens itself: map, key bindings, lines
   RegisterMessageWindowView();
   RegisterSocialViews();  // party, quests, rankings, profile, travel, tips
+  RegisterTradeWindows();
 }
 
 }  // namespace kal

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/console.h"
+#include "core/graphical_inventory.h"
 #include "core/views/inventory_grid.h"
 
 namespace kal {
@@ -10,14 +11,38 @@ namespace kal {
 struct MerchantView {  // frmComerciar
   InventoryGrid User;  // picInvUser
   InventoryGrid Npc;   // picInvNpc
+  // The grid controls over them: selection and drags.
+  clsGrapchicalInventory UserControl;
+  clsGrapchicalInventory NpcControl;
+  std::string Amount = "1";  // cantidad
+  bool AmountEnabled = true;
+  std::string Labels[3] = {"Haz Click en algun item m\xC3\xA1s informaci\xC3\xB3n.", "", ""};  // Label1(0..2)
+  bool RangeVisible = true;  // Label1(2)
+  bool NpcClickedLast = false;
 };
 
 struct BankView {  // frmBancoObj
   InventoryGrid Bank;  // PicBancoInv
   InventoryGrid User;  // picInv
-  std::string UserGold;  // lblUserGld
+  clsGrapchicalInventory BankControl;
+  clsGrapchicalInventory UserControl;
+  std::string UserGold = "0";  // lblUserGld
+  std::string Amount = "1";      // cantidad
+  std::string GoldAmount = "1";  // CantidadOro
+  // Label1(6), (4), (5), (7): the bank item's name, maximum hit, minimum hit, defence range.
+  std::string BankLabels[4];
+  bool BankDetailsVisible = false;
+  // Label1(0), (1), (2), (3): the user item's name, maximum hit, minimum hit, maximum defence.
+  std::string UserLabels[4];
+  bool UserDetailsVisible = false;
   bool LasActionBuy = false;
   bool NoPuedeMover = false;
+};
+
+struct AmountView {  // FrmCantidad
+  std::string Text;  // Text1
+  // Opened by a drop on a tile with Shift held: the drag ends when the window goes.
+  bool EndsDragOnClose = false;
 };
 
 struct PlayerTradeView {  // frmComerciarUsu
@@ -38,6 +63,10 @@ inline MerchantView& MerchantWindow() {
 }
 inline BankView& BankWindow() {
   static BankView view;
+  return view;
+}
+inline AmountView& AmountWindow() {
+  static AmountView view;
   return view;
 }
 inline PlayerTradeView& PlayerTradeWindow() {

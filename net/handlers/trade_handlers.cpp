@@ -22,7 +22,7 @@ constexpr int kOfferSlots = 20;
 constexpr uint8_t kGoldOfferSlot = 21;
 constexpr int16_t kGoldObject = 12;
 
-const InventoryGrid& MainInventory() { return Session().Inventory; }
+const InventoryGrid& MainItems() { return Session().Inventory; }
 
 SlotItem Unequipped(SlotItem item) {
   item.Equipped = 0;
@@ -44,10 +44,10 @@ void PrintCommerceMsg(const std::string& text, int font) {
 void HandleMerchantOpen() {
   ReadMessage<MsgMerchantOpen>(IncomingQueue());
   MerchantView& window = MerchantWindow();
-  window.User.Init(MainInventory().SlotCount());
+  window.User.Init(MainItems().SlotCount());
   window.Npc.Init(kMerchantGridSlots);
-  for (int slot = 1; slot <= MainInventory().SlotCount(); ++slot) {
-    if (MainInventory().Item(slot).ObjIndex != 0) window.User.SetItem(slot, MainInventory().Item(slot));
+  for (int slot = 1; slot <= MainItems().SlotCount(); ++slot) {
+    if (MainItems().Item(slot).ObjIndex != 0) window.User.SetItem(slot, MainItems().Item(slot));
   }
   for (int slot = 1; slot <= kMerchantSlots; ++slot) {
     const MerchantItem& item = Session().MerchantItems[slot];
@@ -61,7 +61,7 @@ void HandleMerchantRefresh() {
   if (!Forms().IsVisible(FormId::frmComerciar)) return;
   MerchantView& window = MerchantWindow();
   for (int slot = 1; slot <= kInventorySlots; ++slot) {
-    RefreshSlot(window.User, slot, MainInventory().Item(slot));
+    RefreshSlot(window.User, slot, MainItems().Item(slot));
   }
   for (int slot = 1; slot <= kMerchantRefreshSlots; ++slot) {
     RefreshSlot(window.Npc, slot, Unequipped(Session().MerchantItems[slot]));
@@ -80,9 +80,9 @@ void HandleBankOpen() {
   const MsgBankOpen m = ReadMessage<MsgBankOpen>(IncomingQueue());
   BankView& window = BankWindow();
   window.Bank.Init(kBankSlots);
-  window.User.Init(MainInventory().SlotCount());
-  for (int slot = 1; slot <= MainInventory().SlotCount(); ++slot) {
-    window.User.SetItem(slot, MainInventory().Item(slot));
+  window.User.Init(MainItems().SlotCount());
+  for (int slot = 1; slot <= MainItems().SlotCount(); ++slot) {
+    window.User.SetItem(slot, MainItems().Item(slot));
   }
   for (int slot = 1; slot <= kBankSlots; ++slot) window.Bank.SetItem(slot, Session().BankItems[slot]);
   window.UserGold = std::to_string(m.Gold);
@@ -93,8 +93,8 @@ void HandleBankRefresh() {
   ReadMessage<MsgBankRefresh>(IncomingQueue());
   if (!Forms().IsVisible(FormId::frmBancoObj)) return;
   BankView& window = BankWindow();
-  for (int slot = 1; slot <= MainInventory().SlotCount(); ++slot) {
-    window.User.SetItem(slot, MainInventory().Item(slot));
+  for (int slot = 1; slot <= MainItems().SlotCount(); ++slot) {
+    window.User.SetItem(slot, MainItems().Item(slot));
   }
   if (!window.LasActionBuy) window.NoPuedeMover = false;
 }
@@ -120,14 +120,14 @@ void HandlePlayerTradeOpen() {
   const MsgPlayerTradeOpen m = ReadMessage<MsgPlayerTradeOpen>(IncomingQueue());
   Session().TradePartnerName = m.PartnerName;
   PlayerTradeView& window = PlayerTradeWindow();
-  window.User.Init(MainInventory().SlotCount());
+  window.User.Init(MainItems().SlotCount());
   window.OwnOffer.Init(kOfferSlots);
   window.OtherOffer.Init(kOfferSlots);
   window.OwnGold.Init(1);
   window.OwnGoldOffer.Init(1);
   window.OtherGoldOffer.Init(1);
   for (int slot = 1; slot <= kInventorySlots; ++slot) {
-    if (MainInventory().Item(slot).ObjIndex != 0) window.User.SetItem(slot, MainInventory().Item(slot));
+    if (MainItems().Item(slot).ObjIndex != 0) window.User.SetItem(slot, MainItems().Item(slot));
   }
   window.OwnGold.SetItem(1, Gold(Session().GoldCarried));
   window.OwnGoldOffer.SetItem(1, Gold(0));
@@ -194,7 +194,7 @@ void UpdateInvCom(int16_t object, int32_t amount) {
   for (int slot = 1; slot <= kInventorySlots && user.Valid(slot); ++slot) {
     SlotItem& item = user.slots[static_cast<size_t>(slot)];
     if (item.ObjIndex != object) continue;
-    const int32_t held = MainInventory().Item(slot).Amount;
+    const int32_t held = MainItems().Item(slot).Amount;
     const int64_t room = int64_t{held} - item.Amount;
     if (room <= 0) continue;
     if (room >= amount) {

@@ -211,3 +211,49 @@ TEST_F(MainWindowMouseTest, LabelColoursAndExperience) {
 
 }  // namespace
 }  // namespace kal
+
+namespace kal {
+namespace {
+
+// The amount window's three ways in: the drop key on a stack and the gold label show it
+// over the game window; a Shift drop on a tile shows it modally and keeps the drag for it.
+TEST_F(MainWindowMouseTest, TheAmountWindowOpensWithItsPathsModality) {
+  SlotItem stack;
+  stack.ObjIndex = 5;
+  stack.Amount = 4;
+  const struct {
+    const char* what;
+    std::function<void()> open;
+    bool modal;
+    bool dragKept;
+  } cases[] = {
+      {"drop key on a stack", [] { DropSelectedItem(); }, false, false},
+      {"gold label", [] { DropGoldClicked(); }, false, false},
+      {"Shift drop on a tile", [] { DropItemAtTile(40, 40, true); }, true, true},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    Forms().UnloadAll();
+    Session().GoldCarried = 300;
+    Session().Inventory.SetItem(2, stack);
+    MainInventory().sMoveItem = false;
+    MainInventory().MouseUp(PointerButton::Left, 32, 0, true);  // slot 2
+    MainInventory().sMoveItem = true;
+    c.open();
+    ASSERT_TRUE(Forms().IsVisible(FormId::FrmCantidad)) << c.what;
+    EXPECT_EQ(Forms().Get(FormId::FrmCantidad).modal, c.modal) << c.what;
+    EXPECT_EQ(Forms().Get(FormId::FrmCantidad).owner, FormId::frmMain) << c.what;
+    EXPECT_EQ(TakeQueued(), Bytes{}) << c.what;
+    if (c.dragKept) {
+      EXPECT_TRUE(MainInventory().sMoveItem) << c.what << ": the typed amount goes to that tile";
+    }
+  }
+  // Already up: a further Shift drop neither opens it again nor drops, and ends the drag.
+  DropItemAtTile(41, 41, true);
+  EXPECT_EQ(TakeQueued(), Bytes{});
+  EXPECT_FALSE(MainInventory().sMoveItem);
+  Forms().UnloadAll();
+}
+
+}  // namespace
+}  // namespace kal

@@ -52,7 +52,9 @@ using DemoServerMessages = ServerCatalogue<
     MsgInventorySlotSet, MsgSpellSlotSet, MsgRolledAttributes, MsgSkillTargetRequest,
     MsgConsoleLine, MsgOverheadSpeech, MsgPalabrasMagicas, MsgMessageWindow, MsgErrorWindow,
     MsgPingReply, MsgPartyMembers, MsgPartyRequests, MsgPartyTotals, MsgQuestNames, MsgQuestText,
-    MsgRankingWindow, MsgTravelWindow, MsgProfileWindow>;
+    MsgRankingWindow, MsgTravelWindow, MsgProfileWindow, MsgMerchantSlotSet, MsgMerchantOpen,
+    MsgMerchantRefresh, MsgMerchantClose, MsgBankSlotSet, MsgBankOpen, MsgBankRefresh, MsgBankClose,
+    MsgSetBankGold>;
 
 // Whole messages taken off the front of a byte stream.
 class MessageStream {

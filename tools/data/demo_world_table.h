@@ -181,6 +181,11 @@ inline constexpr std::array kDemoNpcs{
     DemoNpc{10, "Pescador", "Pescador del puerto", kBodyTunic, 15, false},
 };
 
+// The townsfolk the player trades with, and what the Comerciante sells (in his window's
+// order, each at the object's price; he buys back at half of it).
+inline constexpr int16_t kBankerNpc = 6, kMerchantNpc = 7;
+inline constexpr std::array<int16_t, 10> kDemoMerchantStock{1, 2, 5, 6, 7, 8, 9, 15, 17, 21};
+
 // Where the demo server places its creatures when a map loads (heading 3 faces south).
 struct DemoSpawn {
   int16_t npc, map, x, y, heading;

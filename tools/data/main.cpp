@@ -13,6 +13,7 @@
 #include "tools/data/output_folder.h"
 #include "tools/data/social_pictures.h"
 #include "tools/data/sound_effects.h"
+#include "tools/data/trade_window_pictures.h"
 #include "tools/data/window_pictures.h"
 #include "tools/data/world_map_picture.h"
 #include "tools/data/world_maps.h"
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
     WriteWindowPictures(art, out);
     WriteSocialPictures(out);
     WriteWorldMapPicture(art, out);
+    WriteTradeWindowPictures(out);
   } catch (const std::exception& e) {
     std::cerr << "kalvoria-data: " << e.what() << "\n";
     return 1;

@@ -389,5 +389,9 @@ Image WindowButtonPlate(const TextPainter& text, int w, int h, const std::string
   return Button(text, w, h, caption, ButtonState::Normal);
 }
 void WriteWindowPicture(const OutputFolder& out, const std::string& name, const Image& img) { Write(out, name, img); }
+void WriteWindowButton(const OutputFolder& out, const TextPainter& text, const std::string& name,
+                       const std::string& caption, int w, int h) {
+  WriteButton(out, text, name, caption, w, h);
+}
 
 }  // namespace kal::data

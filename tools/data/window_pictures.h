@@ -19,5 +19,8 @@ void WindowInset(Image& img, int x0, int y0, int w, int h);
 void WindowLabel(const TextPainter& text, Image& img, const std::string& s, int x, int baseline, float size);
 Image WindowButtonPlate(const TextPainter& text, int w, int h, const std::string& caption);
 void WriteWindowPicture(const OutputFolder& out, const std::string& name, const Image& img);
+// "RECURSOS/<name>.jpg" with its "Rollover" and "Click" states.
+void WriteWindowButton(const OutputFolder& out, const TextPainter& text, const std::string& name,
+                       const std::string& caption, int w, int h);
 
 }  // namespace kal::data

@@ -13,6 +13,10 @@ namespace kal {
 void DrawDragPointer() {
   const int grhIndex = MainMouse().DragPointerGrh;
   if (!MainInventory().uMoveItem || grhIndex == 0) return;
+  DrawItemPointer(grhIndex);
+}
+
+void DrawItemPointer(int grhIndex) {
   const DragPointerPicture* picture = DragPointerFor(grhIndex);
   auto* device = dynamic_cast<SdlDrawDevice*>(Engine().Device);
   if (!picture || !device || !Engine().Surfaces) return;

@@ -8,5 +8,7 @@ namespace kal {
 // Over the inventory: the dragged item's picture while a drag is under way, else the
 // normal pointer.
 void DrawDragPointer();
+// The item's picture as the pointer for this frame (any grid's drag).
+void DrawItemPointer(int grhIndex);
 
 }  // namespace kal

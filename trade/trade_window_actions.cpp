@@ -1,0 +1,16 @@
+#include "trade/trade_window_actions.h"
+
+#include "core/forms.h"
+#include "trade/amount_window.h"
+#include "trade/bank_window.h"
+#include "trade/merchant_window.h"
+
+namespace kal {
+
+void InstallTradeWindowActions() {
+  Forms().OnShow(FormId::frmComerciar, MerchantWindowLoaded);
+  Forms().OnShow(FormId::frmBancoObj, BankWindowLoaded);
+  Forms().OnUnload(FormId::FrmCantidad, AmountWindowUnloaded);
+}
+
+}  // namespace kal
