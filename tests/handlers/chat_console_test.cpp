@@ -51,10 +51,13 @@ TEST_F(ChatConsole, ConsoleLineStyles) {
       {"Azul", 2, "Azul", RGB(32, 51, 223), true, true},
       {"Rojo~300~0~0~1~0", 0, "Rojo", RGB(255, 0, 0), true, false},
       {"Gris~10~20~30~0~5", 29, "Gris", RGB(10, 20, 30), false, true},
-      // Fields missing or not numbers: the whole text in the default style.
-      {"jaja~rojo~0~0~1~0", 7, "jaja~rojo~0~0~1~0", RGB(255, 255, 255), false, false},
-      {"a~1~2", 7, "a~1~2", RGB(255, 255, 255), false, false},
-      {"neg~-5~0~0~0~0", 7, "neg~-5~0~0~0~0", RGB(255, 255, 255), false, false},
+      // Fields missing or not numbers: the text without its fields, in the message's font.
+      {"Hola~255~0~0", 7, "Hola", RGB(0, 255, 0), false, false},
+      {"jaja~rojo~0~0~1~0", 1, "jaja", RGB(255, 0, 0), true, false},
+      {"a~1~2", 2, "a", RGB(32, 51, 223), true, true},
+      {"neg~-5~0~0~0~0", 7, "neg", RGB(0, 255, 0), false, false},
+      {"Hola~", 16, "Hola", RGB(255, 255, 255), false, true},
+      {"~1~2~3~1~0~", 7, "", RGB(1, 2, 3), true, false},
       {"", 8, "", RGB(255, 255, 255), true, false},
   };
   for (const Case& c : cases) {
@@ -83,12 +86,17 @@ TEST_F(ChatConsole, ClanChatGoesToGuildLinesWhileActive) {
   GuildDialogs().Activo = false;
   Send(MsgClanChatLine{"Pepe> chau"});
   ExpectLastLine("Pepe> chau", RGB(228, 199, 27), false, false);
+  Send(MsgClanChatLine{"Pepe> hola~255~0"});
+  ExpectLastLine("Pepe> hola", RGB(228, 199, 27), false, false);
 }
 
 TEST_F(ChatConsole, TradeChatGoesToTheTradeConsole) {
   Send(MsgPlayerTradeChat{"oferta`", 7});
   EXPECT_EQ(PlayerTradeWindow().CommerceConsole.Text(), "oferta`");
   EXPECT_EQ(MainConsole().Text(), "");
+  Send(MsgPlayerTradeChat{"acepto~x~0~0~0~0", 7});
+  EXPECT_EQ(PlayerTradeWindow().CommerceConsole.Text(), "oferta`\r\nacepto");
+  EXPECT_EQ(PlayerTradeWindow().CommerceConsole.Runs().back().color, RGB(0, 255, 0));
 }
 
 TEST_F(ChatConsole, ShortMessagesWithTheirExtraFields) {
