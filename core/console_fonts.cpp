@@ -62,7 +62,7 @@ void PrintConsoleLine(std::string_view text, int red, int green, int blue, bool 
   AddToConsole(MainConsole(), text, red, green, blue, bold, italic, true);
 }
 
-void PrintColorCodedLine(ConsoleModel& console, std::string_view text, bool newline) {
+void PrintColorCodedLine(ConsoleModel& console, std::string_view text, int font, bool newline) {
   const std::vector<std::string_view> fields = SplitTilde(text);
   std::array<long long, 5> values{};
   bool wellFormed = fields.size() >= 6;
@@ -72,7 +72,7 @@ void PrintColorCodedLine(ConsoleModel& console, std::string_view text, bool newl
     else values[i] = *n;
   }
   if (!wellFormed) {
-    PrintConsoleFont(console, text, 0, newline);
+    PrintConsoleFont(console, fields[0], font, newline);
     return;
   }
   auto channel = [](long long v) { return static_cast<int>(v > 255 ? 255 : v); };
@@ -81,7 +81,7 @@ void PrintColorCodedLine(ConsoleModel& console, std::string_view text, bool newl
 }
 
 void PrintServerText(ConsoleModel& console, std::string_view text, int font, bool newline) {
-  if (text.find('~') != std::string_view::npos) PrintColorCodedLine(console, text, newline);
+  if (text.find('~') != std::string_view::npos) PrintColorCodedLine(console, text, font, newline);
   else PrintConsoleFont(console, text, font, newline);
 }
 

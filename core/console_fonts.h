@@ -26,10 +26,10 @@ void PrintConsoleFont(ConsoleModel& console, std::string_view text, int font, bo
 void PrintConsoleLine(std::string_view text, int red = 0, int green = 0, int blue = 0,
                       bool bold = false, bool italic = false);
 
-// Prints a text that carries "~": field 1 in the colour and style of fields 2 to 6. A line
-// whose fields are missing or not numbers is printed whole in the default style, so a
-// player's chat can never block the console.
-void PrintColorCodedLine(ConsoleModel& console, std::string_view text, bool newline);
+// Prints a text that carries "~": field 1 in the colour and style of fields 2 to 6. When
+// those fields are missing or not numbers, field 1 is printed in font `font` (0..29), so
+// a player's chat can neither block the console nor show its tildes.
+void PrintColorCodedLine(ConsoleModel& console, std::string_view text, int font, bool newline);
 
 // "~" text or plain font, as the console-line messages print their text.
 void PrintServerText(ConsoleModel& console, std::string_view text, int font, bool newline);

@@ -162,18 +162,21 @@ std::vector<FormId> FormRegistry::LoadedForms() const {
   return ids;
 }
 
-std::optional<FormId> FormRegistry::ActiveModal() const {
+std::optional<FormId> FormRegistry::TopVisible(bool modalOnly) const {
   std::optional<FormId> top;
   int best = 0;
   for (const FormInfo& info : kForms) {
     const FormState& state = forms_[Index(info.id)];
-    if (state.loaded && state.visible && state.modal && state.zOrder > best) {
+    if (state.loaded && state.visible && (state.modal || !modalOnly) && state.zOrder > best) {
       best = state.zOrder;
       top = info.id;
     }
   }
   return top;
 }
+
+std::optional<FormId> FormRegistry::ActiveModal() const { return TopVisible(true); }
+std::optional<FormId> FormRegistry::Front() const { return TopVisible(false); }
 
 void FormRegistry::OnUnload(FormId id, std::function<void()> action) {
   unloadActions_[Index(id)].push_back(std::move(action));

@@ -139,6 +139,8 @@ class FormRegistry {
 
   // The topmost visible modal form, if any: only it takes input.
   std::optional<FormId> ActiveModal() const;
+  // The visible form drawn over all the others, modal or not.
+  std::optional<FormId> Front() const;
 
   // Called whenever the form is unloaded, e.g. to release the window's pictures.
   void OnUnload(FormId id, std::function<void()> action);
@@ -147,6 +149,7 @@ class FormRegistry {
 
  private:
   bool ShowAs(FormId id, bool modal, std::optional<FormId> owner);
+  std::optional<FormId> TopVisible(bool modalOnly) const;
 
   std::array<FormState, kFormCount> forms_{};
   std::array<std::vector<std::function<void()>>, kFormCount> unloadActions_{};

@@ -3,6 +3,7 @@
 // world around him. Reset in one place, at the start and at the end of a game.
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <string>
 
 #include "core/views/inventory_grid.h"
@@ -108,7 +109,11 @@ struct SessionState {
 
   // Chat and console.
   int16_t LastNpcDescChar = 0;
-  uint32_t PingSentAt = 0;  // 0: no ping outstanding
+  uint32_t PingSentAt = 0;  // 0: no ping outstanding, a new one may be sent
+  // The send ticks of the pings not yet answered, oldest first. The ping timer clears
+  // PingSentAt so a new ping may go before a slow reply; replies come in order, so each
+  // still finds the tick of its own ping.
+  std::deque<uint32_t> PingsUnanswered;
   bool TakeScreenshot = false;  // the next frame takes a picture
 };
 

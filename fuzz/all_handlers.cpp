@@ -36,7 +36,7 @@ void SetUpOnce() {
   InitConstantTables();
   InitHeadTables();
   RegisterAllHandlers();
-  SetUnknownMessageAction([] { IncomingQueue().Clear(); });
+  SetStreamLostAction([] { IncomingQueue().Clear(); });
   LoadableGrhData().Reset(0, 50);
   LoadableBodyTable().Reset(0, 10);
   LoadableHeadTable().Reset(0, 10);

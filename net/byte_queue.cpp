@@ -26,6 +26,7 @@ int32_t clsByteQueue::RemoveFront(int32_t count) {
   const int32_t k = count < length_ ? (count < 0 ? 0 : count) : length_;
   length_ -= k;
   head_ = length_ == 0 ? 0 : head_ + k;
+  removed_ += k;
   return k;
 }
 

@@ -69,6 +69,9 @@ class clsByteQueue {
   int32_t FreeSpace() const { return capacity_ - length_; }
   void Consume(int32_t count) { RemoveFront(count); }
   void Clear() { RemoveFront(length_); }
+  // Bytes taken from the front since the queue was made: tells whether a reader took
+  // anything even when bytes were appended meanwhile.
+  int64_t Removed() const { return removed_; }
 
  private:
   int32_t AppendRaw(const uint8_t* bytes, int32_t count);
@@ -88,6 +91,7 @@ class clsByteQueue {
   int32_t capacity_ = kDefaultCapacity;
   int32_t head_ = 0;
   int32_t length_ = 0;
+  int64_t removed_ = 0;
 };
 
 }  // namespace kal

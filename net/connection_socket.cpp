@@ -27,7 +27,7 @@ void SocketStartup(std::unique_ptr<IGameSocket> game, std::unique_ptr<IGameSocke
   }
   if (probe) probe->SetEvents(StatusProbeEvents());
   // A message id without a handler leaves the rest of the stream uncuttable.
-  SetUnknownMessageAction(EndOfConnection);
+  SetStreamLostAction(EndOfConnection);
   GameSlot() = std::move(game);
   ProbeSlot() = std::move(probe);
   // Each time the connect window comes up it asks whether the server is there.

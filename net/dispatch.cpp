@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "core/error_log.h"
@@ -13,7 +14,7 @@ namespace kal {
 namespace {
 
 std::array<MessageHandler, 256> g_handlers{};
-std::function<void()> g_unknownMessageAction;
+std::function<void()> g_streamLostAction;
 bool g_dispatching = false;
 
 std::string HexHead(const clsByteQueue& queue, int32_t count) {
@@ -33,47 +34,72 @@ void LogDispatchError(int64_t code, const std::string& description, uint8_t id) 
                 " Descripción: " + description + " en paquete " + std::to_string(id));
 }
 
+struct Failure {
+  int64_t code;
+  std::string description;
+};
+
+enum class Outcome { Handled, Incomplete, Lost };
+
+// Runs one handler. A failure after the handler took its message is logged and the
+// stream goes on after it; a failure before it took anything leaves the message's end
+// unknown, and the stream can only be lost.
+Outcome RunHandler(MessageHandler handler, uint8_t id, clsByteQueue& queue) {
+  const int64_t removedBefore = queue.Removed();
+  std::optional<Failure> failure;
+  try {
+    handler();
+  } catch (const NotEnoughData&) {
+    return Outcome::Incomplete;
+  } catch (const BadMessage& e) {
+    failure = Failure{e.Code(), e.what()};
+  } catch (const std::exception& e) {
+    failure = Failure{5, e.what()};
+  } catch (...) {
+    failure = Failure{5, "Error desconocido"};
+  }
+  if (queue.Removed() == removedBefore) {
+    const std::string why = failure ? failure->description : "El mensaje no se leyó";
+    LogDispatchError(failure ? failure->code : 5,
+                     "Mensaje ilegible: " + why + ". Datos: " + HexHead(queue, 32), id);
+    return Outcome::Lost;
+  }
+  if (failure) LogDispatchError(failure->code, failure->description, id);
+  return Outcome::Handled;
+}
+
 }  // namespace
 
 void RegisterHandler(uint8_t id, MessageHandler handler) { g_handlers[id] = handler; }
 MessageHandler HandlerFor(uint8_t id) { return g_handlers[id]; }
 void ClearHandlers() { g_handlers.fill(nullptr); }
-void SetUnknownMessageAction(std::function<void()> action) {
-  g_unknownMessageAction = std::move(action);
-}
+void SetStreamLostAction(std::function<void()> action) { g_streamLostAction = std::move(action); }
 
 void HandleIncomingData() {
   // Bytes that arrive while a handler runs are handled by this same loop afterwards.
   if (g_dispatching) return;
   g_dispatching = true;
   clsByteQueue& queue = IncomingQueue();
+  bool lost = false;
   while (queue.Length() > 0) {
     const uint8_t id = queue.PeekByte();
     const MessageHandler handler = g_handlers[id];
     if (!handler) {
       LogDispatchError(0, "Paquete desconocido. Datos: " + HexHead(queue, 32), id);
-      g_dispatching = false;
-      if (g_unknownMessageAction) g_unknownMessageAction();
-      return;
+      lost = true;
+      break;
     }
     const int32_t before = queue.Length();
-    try {
-      handler();
-    } catch (const NotEnoughData&) {
-      // Incomplete: wait for more, unless more came in while the handler ran.
-      if (queue.Length() > before) continue;
+    const Outcome outcome = RunHandler(handler, id, queue);
+    if (outcome == Outcome::Lost) {
+      lost = true;
       break;
-    } catch (const BadMessage& e) {
-      LogDispatchError(e.Code(), e.what(), id);
-    } catch (const std::exception& e) {
-      LogDispatchError(5, e.what(), id);
-    } catch (...) {
-      LogDispatchError(5, "Error desconocido", id);
     }
-    // A failed message counts as consumed: never stop on the same bytes twice.
-    if (queue.Length() == before && queue.Length() > 0) queue.Consume(1);
+    // Incomplete: wait for more, unless more came in while the handler ran.
+    if (outcome == Outcome::Incomplete && queue.Length() == before) break;
   }
   g_dispatching = false;
+  if (lost && g_streamLostAction) g_streamLostAction();
 }
 
 }  // namespace kal

@@ -13,9 +13,10 @@ void RegisterHandler(uint8_t id, MessageHandler handler);
 MessageHandler HandlerFor(uint8_t id);
 void ClearHandlers();
 
-// Run when a message id has no handler: the stream cannot be cut any further, so the
-// connection has to end.
-void SetUnknownMessageAction(std::function<void()> action);
+// Run when the stream cannot be cut any further (an id without a handler, a message that
+// cannot be read whole): the connection has to end. Dispatch never resumes inside a
+// message.
+void SetStreamLostAction(std::function<void()> action);
 
 void HandleIncomingData();
 

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "net/byte_queue.h"
@@ -44,11 +45,19 @@ class WireReader {
   }
   void operator()(std::string& v) { pos_ += wire::DecodeASCIIString(data_ + pos_, Remaining(), v); }
 
-  // A counted group: `count` read before as a field; its range is checked here.
-  template <class T>
-  void Resize(std::vector<T>& items, int64_t count, int64_t maxCount) {
-    if (count < 0 || count > maxCount) throw BadMessage("Cantidad fuera de rango");
-    items.resize(static_cast<size_t>(count));
+  // A counted group: `count` read before as a field, then `count` entries, each read by
+  // `entry`. Every entry is read, so the message ends where the server ended it; only
+  // the first `maxCount` are kept. A negative count leaves the message's end unknown.
+  template <class T, class ReadEntry>
+  void List(std::vector<T>& items, int64_t count, int64_t maxCount, ReadEntry&& entry) {
+    if (count < 0) throw BadMessage("Cantidad negativa");
+    items.clear();
+    items.reserve(static_cast<size_t>(count < maxCount ? count : maxCount));
+    for (int64_t i = 0; i < count; ++i) {
+      T item{};
+      entry(item);
+      if (i < maxCount) items.push_back(std::move(item));
+    }
   }
 
   size_t Position() const { return pos_; }
@@ -75,9 +84,11 @@ class WireWriter {
   }
   void operator()(std::string& v) { wire::AppendASCIIString(v, bytes_); }
 
-  template <class T>
-  void Resize(std::vector<T>& items, int64_t count, int64_t /*maxCount*/) {
+  // Writes `count` entries: the items given, padded with empty ones.
+  template <class T, class WriteEntry>
+  void List(std::vector<T>& items, int64_t count, int64_t /*maxCount*/, WriteEntry&& entry) {
     items.resize(static_cast<size_t>(count < 0 ? 0 : count));
+    for (T& item : items) entry(item);
   }
 
   const std::vector<uint8_t>& Bytes() const { return bytes_; }
@@ -121,19 +132,14 @@ M DecodeMessage(WireReader& r) {
 }
 
 // Parses the message at the head of the queue and removes exactly its bytes. Nothing is
-// removed when it is incomplete; a bad message is removed up to where it went wrong, so
-// dispatch can move on.
+// removed when it is incomplete (NotEnoughData) or cannot be read whole (BadMessage):
+// removing part of a message would leave the stream inside it.
 template <class M>
 M ReadMessage(clsByteQueue& queue) {
   WireReader r(queue.Data(), static_cast<size_t>(queue.Length()));
-  try {
-    M message = DecodeMessage<M>(r);
-    queue.Consume(static_cast<int32_t>(r.Position()));
-    return message;
-  } catch (const BadMessage&) {
-    queue.Consume(static_cast<int32_t>(r.Position() > 0 ? r.Position() : 1));
-    throw;
-  }
+  M message = DecodeMessage<M>(r);
+  queue.Consume(static_cast<int32_t>(r.Position()));
+  return message;
 }
 
 }  // namespace kal

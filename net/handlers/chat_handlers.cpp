@@ -79,16 +79,18 @@ std::string Seconds(int64_t ms) {
 void HandlePingReply() {
   ReadMessage<MsgPingReply>(IncomingQueue());
   SessionState& s = Session();
+  s.PingSentAt = 0;
   // A reply to no ping of ours has nothing to measure.
-  if (s.PingSentAt == 0) return;
-  const int64_t ms = static_cast<uint32_t>(GetTickCount() - s.PingSentAt);
+  if (s.PingsUnanswered.empty()) return;
+  const uint32_t sentAt = s.PingsUnanswered.front();
+  s.PingsUnanswered.pop_front();
+  const int64_t ms = static_cast<uint32_t>(GetTickCount() - sentAt);
   if (ms < 1000000) {
     AddToConsole(MainConsole(),
                  "El ping es de " + std::to_string(ms) + " ms (" + Seconds(ms) + " Seg) LAG: " +
                      PingQuality(ms),
                  0, 255, 0, true, false, true);
   }
-  s.PingSentAt = 0;
 }
 
 void HandleOverheadSpeech() {

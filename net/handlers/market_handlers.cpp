@@ -40,8 +40,8 @@ std::vector<std::string> OwnCharacterNames() {
 void HandleExchangeWindowOpen() {
   const auto m = ReadMessage<MsgExchangeWindowOpen>(IncomingQueue());
   ExchangeView& v = EventWindows().Canje;
-  v.ExchangeItemCount = m.Count;
-  if (m.Count == 0) return;
+  v.ExchangeItemCount = static_cast<int>(m.Offers.size());  // offers beyond the slots are dropped
+  if (m.Offers.empty()) return;
   v.PicCanje.Init(kExchangeSlots);
   v.ExchangeItems.assign(1, ExchangeItem{});
   for (size_t i = 0; i < m.Offers.size(); ++i) {

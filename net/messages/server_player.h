@@ -245,8 +245,8 @@ struct MsgSmithWeaponList {
   std::vector<CraftEntry> Entries;
   template <class V> void Visit(V& v) {
     v(Count);
-    v.Resize(Entries, Count, kMaxCraftEntries);
-    for (CraftEntry& e : Entries) { v(e.Name); v(e.First); v(e.Second); v(e.Third); v(e.ObjIndex); }
+    v.List(Entries, Count, kMaxCraftEntries,
+           [&](CraftEntry& e) { v(e.Name); v(e.First); v(e.Second); v(e.Third); v(e.ObjIndex); });
   }
 };
 
@@ -256,8 +256,8 @@ struct MsgSmithArmourList {
   std::vector<CraftEntry> Entries;
   template <class V> void Visit(V& v) {
     v(Count);
-    v.Resize(Entries, Count, kMaxCraftEntries);
-    for (CraftEntry& e : Entries) { v(e.Name); v(e.First); v(e.Second); v(e.Third); v(e.ObjIndex); }
+    v.List(Entries, Count, kMaxCraftEntries,
+           [&](CraftEntry& e) { v(e.Name); v(e.First); v(e.Second); v(e.Third); v(e.ObjIndex); });
   }
 };
 
@@ -267,8 +267,7 @@ struct MsgCarpenterItemList {
   std::vector<CraftEntry> Entries;
   template <class V> void Visit(V& v) {
     v(Count);
-    v.Resize(Entries, Count, kMaxCraftEntries);
-    for (CraftEntry& e : Entries) { v(e.Name); v(e.First); v(e.ObjIndex); }
+    v.List(Entries, Count, kMaxCraftEntries, [&](CraftEntry& e) { v(e.Name); v(e.First); v(e.ObjIndex); });
   }
 };
 

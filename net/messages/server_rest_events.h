@@ -65,13 +65,11 @@ struct MsgExchangeWindowOpen {
   std::vector<ExchangeOffer> Offers;
   template <class V> void Visit(V& v) {
     v(Count);
-    v.Resize(Offers, Count, kExchangeSlots);
-    for (ExchangeOffer& o : Offers) {
+    v.List(Offers, Count, kExchangeSlots, [&](ExchangeOffer& o) {
       v(o.RequirementCount);
-      v.Resize(o.Requirements, o.RequirementCount, 255);
-      for (ExchangeRequirement& r : o.Requirements) { v(r.ObjIndex); v(r.Amount); }
+      v.List(o.Requirements, o.RequirementCount, 255, [&](ExchangeRequirement& r) { v(r.ObjIndex); v(r.Amount); });
       v(o.ObjIndex); v(o.Amount); v(o.GrhIndex); v(o.Echo);
-    }
+    });
   }
 };
 

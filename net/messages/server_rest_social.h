@@ -170,18 +170,15 @@ struct MsgQuestText {
   template <class V> void Visit(V& v) {
     v(InProgress); v(Name); v(Details); v(RequiredLevel);
     v(CreatureCount);
-    v.Resize(Creatures, CreatureCount, 255);
-    for (QuestCreature& c : Creatures) {
+    v.List(Creatures, CreatureCount, 255, [&](QuestCreature& c) {
       v(c.Amount); v(c.Name);
       if (InProgress != 0) v(c.Killed);
-    }
+    });
     v(ObjectCount);
-    v.Resize(Objects, ObjectCount, 255);
-    for (QuestObject& o : Objects) { v(o.Amount); v(o.Name); }
+    v.List(Objects, ObjectCount, 255, [&](QuestObject& o) { v(o.Amount); v(o.Name); });
     v(Gold); v(Experience);
     v(RewardCount);
-    v.Resize(Rewards, RewardCount, 255);
-    for (QuestObject& o : Rewards) { v(o.Amount); v(o.Name); }
+    v.List(Rewards, RewardCount, 255, [&](QuestObject& o) { v(o.Amount); v(o.Name); });
   }
 };
 

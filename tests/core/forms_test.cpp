@@ -88,5 +88,19 @@ TEST(FormRegistry, TheTopmostModalTakesInputAndUnloadingForgetsTheWindow) {
   EXPECT_EQ(unloads, 2) << "unloading a window that is not loaded runs nothing";
 }
 
+TEST(FormRegistry, TheFrontWindowIsTheLastShownThatIsStillVisible) {
+  FormRegistry forms;
+  for (const FormInfo& form : AllForms()) forms.SetHasView(form.id);
+  EXPECT_FALSE(forms.Front().has_value());
+  forms.Show(FormId::frmConnect);
+  forms.Show(FormId::FrmCuenta);  // modeless, over the connect window
+  forms.Show(FormId::frmMain);
+  forms.Hide(FormId::frmMain);
+  EXPECT_EQ(forms.Front(), FormId::FrmCuenta);
+  EXPECT_FALSE(forms.ActiveModal().has_value());
+  forms.Unload(FormId::FrmCuenta);
+  EXPECT_EQ(forms.Front(), FormId::frmConnect);
+}
+
 }  // namespace
 }  // namespace kal::test

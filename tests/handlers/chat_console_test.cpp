@@ -3,6 +3,7 @@
 #include "engine/grh_tables_loader.h"
 #include "net/messages/server_chat.h"
 #include "net/messages/server_world.h"
+#include "protocol/ping_writer.h"
 #include "support/fake_clock.h"
 
 namespace kal::test {
@@ -51,10 +52,13 @@ TEST_F(ChatConsole, ConsoleLineStyles) {
       {"Azul", 2, "Azul", RGB(32, 51, 223), true, true},
       {"Rojo~300~0~0~1~0", 0, "Rojo", RGB(255, 0, 0), true, false},
       {"Gris~10~20~30~0~5", 29, "Gris", RGB(10, 20, 30), false, true},
-      // Fields missing or not numbers: the whole text in the default style.
-      {"jaja~rojo~0~0~1~0", 7, "jaja~rojo~0~0~1~0", RGB(255, 255, 255), false, false},
-      {"a~1~2", 7, "a~1~2", RGB(255, 255, 255), false, false},
-      {"neg~-5~0~0~0~0", 7, "neg~-5~0~0~0~0", RGB(255, 255, 255), false, false},
+      // Fields missing or not numbers: the text without its fields, in the message's font.
+      {"Hola~255~0~0", 7, "Hola", RGB(0, 255, 0), false, false},
+      {"jaja~rojo~0~0~1~0", 1, "jaja", RGB(255, 0, 0), true, false},
+      {"a~1~2", 2, "a", RGB(32, 51, 223), true, true},
+      {"neg~-5~0~0~0~0", 7, "neg", RGB(0, 255, 0), false, false},
+      {"Hola~", 16, "Hola", RGB(255, 255, 255), false, true},
+      {"~1~2~3~1~0~", 7, "", RGB(1, 2, 3), true, false},
       {"", 8, "", RGB(255, 255, 255), true, false},
   };
   for (const Case& c : cases) {
@@ -83,12 +87,17 @@ TEST_F(ChatConsole, ClanChatGoesToGuildLinesWhileActive) {
   GuildDialogs().Activo = false;
   Send(MsgClanChatLine{"Pepe> chau"});
   ExpectLastLine("Pepe> chau", RGB(228, 199, 27), false, false);
+  Send(MsgClanChatLine{"Pepe> hola~255~0"});
+  ExpectLastLine("Pepe> hola", RGB(228, 199, 27), false, false);
 }
 
 TEST_F(ChatConsole, TradeChatGoesToTheTradeConsole) {
   Send(MsgPlayerTradeChat{"oferta`", 7});
   EXPECT_EQ(PlayerTradeWindow().CommerceConsole.Text(), "oferta`");
   EXPECT_EQ(MainConsole().Text(), "");
+  Send(MsgPlayerTradeChat{"acepto~x~0~0~0~0", 7});
+  EXPECT_EQ(PlayerTradeWindow().CommerceConsole.Text(), "oferta`\r\nacepto");
+  EXPECT_EQ(PlayerTradeWindow().CommerceConsole.Runs().back().color, RGB(0, 255, 0));
 }
 
 TEST_F(ChatConsole, ShortMessagesWithTheirExtraFields) {
@@ -172,8 +181,9 @@ TEST_F(ChatConsole, CombatNoticeSwitchesTravelAndScreenshots) {
 }
 
 TEST_F(ChatConsole, PingReport) {
-  FakeClock clock(5000);
-  Session().PingSentAt = 4850;
+  FakeClock clock(4850);
+  WritePing();
+  clock.Set(5000);
   Send(MsgPingReply{});
   ExpectLastLine("El ping es de 150 ms (0.15 Seg) LAG: Bajo", RGB(0, 255, 0), true, false);
   EXPECT_EQ(Session().PingSentAt, 0u);
@@ -183,10 +193,40 @@ TEST_F(ChatConsole, PingReport) {
       {100, "100 ms (0.1 Seg) LAG: Jugable"}, {201, "201 ms (0.201 Seg) LAG: Medio"},
       {1000, "1000 ms (1 Seg) LAG: Alto"}, {1001, "1001 ms (1.001 Seg) LAG: Injugable"}};
   for (auto [ms, text] : qualities) {
-    Session().PingSentAt = 5000 - ms;
+    clock.Set(5000 - ms);
+    WritePing();
+    clock.Set(5000);
     Send(MsgPingReply{});
     ExpectLastLine(std::string("El ping es de ") + text, RGB(0, 255, 0), true, false);
   }
+}
+
+// The ping timer lets a new ping go when the reply is slow; the late reply still answers
+// the ping it belongs to, and each is reported with its own time.
+TEST_F(ChatConsole, ALateReplyIsReportedWithTheTimeOfItsOwnPing) {
+  FakeClock clock(1000);
+  WritePing();
+  clock.Advance(3030);
+  Session().PingSentAt = 0;  // as the ping timer leaves it after its third 1010 ms tick
+  clock.Advance(970);
+  Send(MsgPingReply{});
+  ExpectLastLine("El ping es de 4000 ms (4 Seg) LAG: Injugable", RGB(0, 255, 0), true, false);
+  MainConsole().Clear();
+
+  clock.Set(5000);
+  WritePing();
+  clock.Advance(3030);
+  Session().PingSentAt = 0;  // as the ping timer leaves it after its third 1010 ms tick
+  WritePing();
+  clock.Advance(470);
+  Send(MsgPingReply{});
+  ExpectLastLine("El ping es de 3500 ms (3.5 Seg) LAG: Injugable", RGB(0, 255, 0), true, false);
+  clock.Advance(100);
+  Send(MsgPingReply{});
+  ExpectLastLine("El ping es de 570 ms (0.57 Seg) LAG: Alto", RGB(0, 255, 0), true, false);
+  Send(MsgPingReply{});  // answers nothing of ours
+  EXPECT_EQ(MainConsole().Text(),
+            "El ping es de 3500 ms (3.5 Seg) LAG: Injugable\r\nEl ping es de 570 ms (0.57 Seg) LAG: Alto");
 }
 
 TEST_F(ChatConsole, OverheadTexts) {

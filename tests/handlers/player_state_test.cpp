@@ -269,9 +269,44 @@ TEST_F(PlayerState, CraftingListsAndTheirLimit) {
   EXPECT_EQ(Session().SmithWeaponIndexes[2], 41);
   EXPECT_EQ(Session().SmithWeaponIndexes[3], 0);
   EXPECT_EQ(CraftingWindows().CarpenterItems, (std::vector<std::string>{"Arco (7)"}));
-  // A count beyond the list's size fails the message before anything is allocated.
-  Feed({MsgSmithArmourList::kId, 0xFF, 0x7F, MsgSetGold::kId, 5, 0, 0, 0});
-  EXPECT_TRUE(CraftingWindows().SmithArmours.empty());
+}
+
+// A list longer than the window's is read to its end: the entries beyond the limit are
+// dropped and the message after it is handled as itself.
+TEST_F(PlayerState, CraftingListsOverTheLimitAreReadWholeAndCut) {
+  MsgSmithWeaponList weapons;
+  weapons.Count = kMaxCraftEntries + 20;
+  MsgSmithArmourList armours;
+  armours.Count = kMaxCraftEntries + 1;
+  MsgCarpenterItemList carpenter;
+  carpenter.Count = 300;
+  for (int16_t i = 1; i <= 300; ++i) {
+    const CraftEntry entry{"Objeto" + std::to_string(i), i, 0, 0, i};
+    if (i <= weapons.Count) weapons.Entries.push_back(entry);
+    if (i <= armours.Count) armours.Entries.push_back(entry);
+    carpenter.Entries.push_back(entry);
+  }
+  Feed(Join({Encode(weapons), Encode(MsgSetGold{5}), Encode(armours), Encode(carpenter),
+             Encode(MsgSetGold{7})}));
+  for (const std::vector<std::string>* list :
+       {&CraftingWindows().SmithWeapons, &CraftingWindows().SmithArmours, &CraftingWindows().CarpenterItems}) {
+    ASSERT_EQ(list->size(), static_cast<size_t>(kMaxCraftEntries));
+    EXPECT_EQ(list->back(), list == &CraftingWindows().CarpenterItems ? "Objeto100 (100)" : "Objeto100 (100,0,0)");
+  }
+  EXPECT_EQ(Session().SmithWeaponIndexes[kMaxCraftEntries], kMaxCraftEntries);
+  EXPECT_EQ(Session().GoldCarried, 7);
+  EXPECT_EQ(IncomingQueue().Length(), 0);
+  EXPECT_EQ(Log(), "");
+}
+
+TEST_F(PlayerState, ACraftingListWithANegativeCountCannotBeReadWhole) {
+  int ended = 0;
+  SetStreamLostAction([&] { ++ended; });
+  Feed({MsgSmithArmourList::kId, 0xFF, 0xFF, MsgSetGold::kId, 5, 0, 0, 0});
+  SetStreamLostAction(nullptr);
+  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(Session().GoldCarried, 0) << "nothing is read from inside the message";
+  EXPECT_NE(Log().find("en paquete 63"), std::string::npos) << Log();
 }
 
 TEST_F(PlayerState, TargetRequestsAndWorkStop) {

@@ -292,9 +292,11 @@ TEST_F(SessionWorld, GameStartEntersTheGameAndShowsATipOnce) {
 
 TEST_F(SessionWorld, TheEndOfAConnectionClearsAnOutstandingPing) {
   Session().PingSentAt = 1234;
+  Session().PingsUnanswered = {1234};
   Session().UserSailing = true;
   Send(MsgGameEnd{});
   EXPECT_EQ(Session().PingSentAt, 0u);
+  EXPECT_TRUE(Session().PingsUnanswered.empty()) << "no reply comes over a new connection";
   EXPECT_EQ(OwnCharIndex(), 0);
 }
 

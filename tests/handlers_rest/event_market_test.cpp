@@ -112,11 +112,19 @@ TEST_F(EventsMarket, ExchangeOffersFillSlotsAndInfoListsRequirements) {
   EXPECT_EQ(v.lblSeCae, "NO");
 }
 
-TEST_F(EventsMarket, ExchangeMoreOffersThanSlotsFailsAndIsConsumed) {
-  Feed(Join({Bytes{18, 41}, Encode(MsgPartyTotals{1, 2})}));
-  EXPECT_FALSE(EventWindows().Canje.ExchangeOpen);
-  EXPECT_NE(Log().find("Error en HandleIncomingData"), std::string::npos);
+TEST_F(EventsMarket, ExchangeOffersBeyondTheSlotsAreReadAndDropped) {
+  LoadObjects();
+  MsgExchangeWindowOpen m;
+  m.Count = kExchangeSlots + 5;
+  for (int16_t i = 1; i <= m.Count; ++i) m.Offers.push_back({1, {{3, i}}, 1, i, 77, i});
+  Feed(Join({Encode(m), Encode(MsgPartyTotals{1, 2})}));
+  ExchangeView& v = EventWindows().Canje;
+  EXPECT_TRUE(v.ExchangeOpen);
+  EXPECT_EQ(v.ExchangeItemCount, kExchangeSlots);
+  EXPECT_EQ(v.ExchangeItems[kExchangeSlots].Amount, kExchangeSlots);
   EXPECT_EQ(SocialWindows().Party.lblOroObtenido, "2");
+  EXPECT_EQ(IncomingQueue().Length(), 0);
+  EXPECT_EQ(Log(), "");
 }
 
 TEST_F(EventsMarket, MarketListsTexts) {

@@ -1,6 +1,7 @@
 // The game connection over a real loopback socket, against a peer that sends exact bytes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
@@ -92,18 +93,36 @@ TEST_F(ConnectionTest, AMessageLargerThanTheQueueIsNeverDropped) {
   EXPECT_EQ(Seen()[1], "fixed:1:-5");
 }
 
-TEST_F(ConnectionTest, AnUnknownIdEndsTheConnectionCleanly) {
-  Connect();
-  Forms().Show(FormId::frmMain);
-  peer_.Send(Concat({kText, {6, 0xAB, 0xCD}, kFixed}));
-  ASSERT_TRUE(PassUntil([] { return GameSocket()->IsClosed(); }));
-  EXPECT_TRUE(peer_.WaitForClientClose());
-  EXPECT_EQ(Seen(), std::vector<std::string>{"text:12:buenas"});
-  EXPECT_NE(SupportLog().find("en paquete 6"), std::string::npos) << SupportLog();
-  EXPECT_NE(SupportLog().find("06 AB CD 07"), std::string::npos) << SupportLog();
-  EXPECT_EQ(IncomingQueue().Length(), 0);
-  EXPECT_TRUE(Forms().IsVisible(FormId::frmConnect));
-  EXPECT_FALSE(Forms().IsVisible(FormId::frmMain));
+// Where the stream cannot be cut any further, the connection ends: nothing after the
+// broken message is read as messages.
+TEST_F(ConnectionTest, AStreamThatCannotBeCutEndsTheConnectionCleanly) {
+  const struct {
+    const char* name;
+    std::vector<uint8_t> broken;
+    const char* logged;
+  } cases[] = {
+      {"id without a handler", {6, 0xAB, 0xCD}, "06 AB CD 07"},
+      {"message that cannot be read whole", {20, 0xAB, 0xCD}, "Mensaje ilegible"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    RegisterHandler(20, [] { ReadMessage<MsgProbeFixed>(IncomingQueue()); });  // the layout of id 7
+    Connect();
+    Forms().Show(FormId::frmMain);
+    peer_.Send(Concat({kText, c.broken, kFixed}));
+    ASSERT_TRUE(PassUntil([] { return GameSocket()->IsClosed(); }));
+    EXPECT_TRUE(peer_.WaitForClientClose());
+    EXPECT_EQ(Seen(), std::vector<std::string>{"text:12:buenas"});
+    const std::string log = SupportLog();
+    EXPECT_NE(log.find(" en paquete " + std::to_string(c.broken[0])), std::string::npos) << log;
+    EXPECT_NE(log.find(c.logged), std::string::npos) << log;
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    EXPECT_EQ(IncomingQueue().Length(), 0);
+    EXPECT_TRUE(Forms().IsVisible(FormId::frmConnect));
+    EXPECT_FALSE(Forms().IsVisible(FormId::frmMain));
+  }
 }
 
 TEST_F(ConnectionTest, AFlushWhileConnectingKeepsTheMessageUntilTheSocketIsWritable) {

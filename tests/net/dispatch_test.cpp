@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "net_fixture.h"
 
 namespace kal::test {
@@ -63,7 +65,7 @@ TEST_F(DispatchTest, CutsTheStreamIntoMessagesWhereverItIsSplit) {
 
 TEST_F(DispatchTest, UnknownIdLogsTheHeadOfTheStreamAndEndsTheConnection) {
   int ended = 0;
-  SetUnknownMessageAction([&] { ++ended; });
+  SetStreamLostAction([&] { ++ended; });
   std::vector<uint8_t> stream = Concat({kText, {6}});
   for (int i = 1; i <= 40; ++i) stream.push_back(static_cast<uint8_t>(i));
   stream.insert(stream.end(), kFixed.begin(), kFixed.end());
@@ -80,34 +82,74 @@ TEST_F(DispatchTest, UnknownIdLogsTheHeadOfTheStreamAndEndsTheConnection) {
   EXPECT_EQ(log.find("1E 1F 20"), std::string::npos) << log;
 }
 
-TEST_F(DispatchTest, AFailingMessageIsLoggedAndTheNextOneStillHandled) {
+// Items of MsgProbeList: its count, then that many Integers.
+std::vector<uint8_t> ProbeList(uint8_t count) {
+  std::vector<uint8_t> bytes = {MsgProbeList::kId, count};
+  for (int i = 1; i <= count; ++i) bytes.insert(bytes.end(), {static_cast<uint8_t>(i), 0});
+  return bytes;
+}
+
+TEST_F(DispatchTest, AListOverItsLimitIsReadWholeAndKeepsOnlyTheLimit) {
+  int ended = 0;
+  SetStreamLostAction([&] { ++ended; });
+  for (uint8_t count : {4, 5, 9, 255}) {
+    SCOPED_TRACE(static_cast<int>(count));
+    Seen().clear();
+    Arrive(Concat({ProbeList(count), kFixed}));
+    EXPECT_EQ(Seen(), (std::vector<std::string>{"list:4", "fixed:4:70000"}));
+    EXPECT_EQ(IncomingQueue().Length(), 0);
+  }
+  // Split anywhere, an over-limit list still waits for its last entry.
+  Seen().clear();
+  const std::vector<uint8_t> stream = Concat({ProbeList(9), kFixed});
+  Arrive(std::vector<uint8_t>(stream.begin(), stream.begin() + 15));
+  EXPECT_EQ(Seen(), std::vector<std::string>{});
+  Arrive(std::vector<uint8_t>(stream.begin() + 15, stream.end()));
+  EXPECT_EQ(Seen(), (std::vector<std::string>{"list:4", "fixed:4:70000"}));
+  EXPECT_EQ(ended, 0);
+  EXPECT_EQ(SupportLog(), "");
+}
+
+TEST_F(DispatchTest, AMessageThatFailsAfterItWasReadIsLoggedAndTheNextOneHandled) {
+  int ended = 0;
+  SetStreamLostAction([&] { ++ended; });
+  RegisterHandler(21, [] {
+    ReadMessage<MsgProbeEmpty>(IncomingQueue());
+    throw std::runtime_error("fallo al actuar");
+  });
+  Arrive(Concat({{21}, kFixed}));
+  EXPECT_EQ(Seen(), std::vector<std::string>{"fixed:4:70000"});
+  EXPECT_EQ(IncomingQueue().Length(), 0);
+  EXPECT_NE(SupportLog().find("fallo al actuar en paquete 21"), std::string::npos) << SupportLog();
+  EXPECT_EQ(ended, 0);
+}
+
+// A message whose end cannot be known: dispatch must not guess where the next one starts.
+TEST_F(DispatchTest, AMessageThatCannotBeReadWholeEndsTheConnectionWithOneLogLine) {
   const struct {
     const char* name;
     std::vector<uint8_t> bad;
     const char* logged;
   } cases[] = {
-      {"count out of range", {MsgProbeList::kId, 9}, "en paquete 9"},
-      {"layout does not match the id", {20}, "en paquete 20"},
-      {"handler fails after reading", {21}, "fallo al actuar"},
-      {"handler reads nothing", {22}, nullptr},
+      {"layout does not match the id", {20, 7, 7, 7, 7, 7}, "Identificador inesperado"},
+      {"handler fails before reading", {22, 7, 7, 7, 7, 7}, "sin leer"},
+      {"handler reads nothing", {23, 7, 7, 7, 7, 7}, "no se ley"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
-    RegisterHandler(20, [] {
-      ReadMessage<MsgProbeFixed>(IncomingQueue());  // the wrong layout for id 20
-    });
-    RegisterHandler(21, [] {
-      IncomingQueue().ReadByte();
-      throw std::runtime_error("fallo al actuar");
-    });
-    RegisterHandler(22, [] {});  // consumes nothing: must not stall dispatch
+    int ended = 0;
+    SetStreamLostAction([&] { ++ended; });
+    RegisterHandler(20, [] { ReadMessage<MsgProbeFixed>(IncomingQueue()); });  // the layout of id 7
+    RegisterHandler(22, [] { throw std::runtime_error("sin leer"); });
+    RegisterHandler(23, [] {});
     Arrive(Concat({c.bad, kFixed}));
-    EXPECT_EQ(Seen(), std::vector<std::string>{"fixed:4:70000"});
-    EXPECT_EQ(IncomingQueue().Length(), 0);
-    if (c.logged) {
-      EXPECT_NE(SupportLog().find(c.logged), std::string::npos) << SupportLog();
-    }
+    EXPECT_EQ(Seen(), std::vector<std::string>{}) << "nothing read from inside the message";
+    EXPECT_EQ(ended, 1);
+    const std::string log = SupportLog();
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    EXPECT_NE(log.find(c.logged), std::string::npos) << log;
+    EXPECT_NE(log.find(" en paquete " + std::to_string(c.bad[0])), std::string::npos) << log;
   }
 }
 

@@ -48,7 +48,7 @@ struct MsgProbeFixed {
   }
 };
 
-// A counted group whose count is checked, for the bad-message path.
+// A counted group of at most four entries.
 struct MsgProbeList {
   static constexpr uint8_t kId = 9;
   uint8_t Count{};
@@ -56,9 +56,15 @@ struct MsgProbeList {
   template <class V>
   void Visit(V& v) {
     v(Count);
-    v.Resize(Items, Count, 4);
-    for (auto& item : Items) v(item);
+    v.List(Items, Count, 4, [&](int16_t& item) { v(item); });
   }
+};
+
+// Nothing after the id.
+struct MsgProbeEmpty {
+  static constexpr uint8_t kId = 21;
+  template <class V>
+  void Visit(V&) {}
 };
 
 // What the test handlers saw, in order: "text:<n>:<text>", "fixed:<kind>:<value>"...
@@ -101,7 +107,7 @@ class NetFixture : public ::testing::Test {
     RegisterHandler(MsgProbeText::kId, HandleProbeText);
     RegisterHandler(MsgProbeFixed::kId, HandleProbeFixed);
     RegisterHandler(MsgProbeList::kId, HandleProbeList);
-    SetUnknownMessageAction(nullptr);
+    SetStreamLostAction(nullptr);
     SetGameSessionReset(nullptr);
     Seen().clear();
     ResetQueues();

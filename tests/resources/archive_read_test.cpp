@@ -118,7 +118,7 @@ TEST_F(ArchiveRead, MissingArchiveShowsTwoBoxesThroughTheClient) {
   ASSERT_EQ(Dialogs().Size(), 2u);
   EXPECT_EQ(Dialogs().TopMessage()->text, "Error al intentar leer el archivo " +
                                                (dir_ / "vacio" / "Graficos.MO").string() +
-                                               ". Razón: 2 : No such file or directory");
+                                               ". Razón: 2 : No se encontró el archivo o la carpeta");
   Dialogs().Answer(MsgBoxResult::OK);
   EXPECT_EQ(Dialogs().TopMessage()->text, "No se encontro el recurso 1.bmp");
   EXPECT_EQ(Dialogs().TopMessage()->title, kAppTitle);

@@ -69,7 +69,7 @@ TEST_F(PackTool, ErrorsGoToStderrWithStatusOne) {
     const char* args;
     const char* err;
   } cases[] = {
-      {"list nada.MO", "Error al intentar leer el archivo nada.MO. Razón: 2 : No such file or directory\n"},
+      {"list nada.MO", "Error al intentar leer el archivo nada.MO. Razón: 2 : No se encontró el archivo o la carpeta\n"},
       {"build src out", "build necesita --version N.\nkalvoria-pack --help muestra el uso.\n"},
       {"digest", "Cantidad de argumentos incorrecta para digest.\nkalvoria-pack --help muestra el uso.\n"},
   };

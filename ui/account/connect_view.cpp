@@ -141,7 +141,9 @@ void DrawConnectWindow() {
   b.owner.EndFrame();
   ImGui::PopItemFlag();
 
-  if (Dialogs().Empty() && !Forms().ActiveModal() && KeyPressed(ImGuiKey_Escape))
+  // The connect window stays visible under the account windows: Escape is its key only
+  // while nothing is over it.
+  if (Dialogs().Empty() && Forms().Front() == FormId::frmConnect && KeyPressed(ImGuiKey_Escape))
     Process().RunFlag = false;
 }
 
