@@ -4,32 +4,13 @@
 // ranking opens; the boatman takes the player to the forest; and the tip window, unticked
 // at the first login, stays hidden at the next. Each window's picture is kept as an
 // artefact under the build folder.
-#include <imgui.h>
-#include <imgui_internal.h>
-
 #include <chrono>
-#include <filesystem>
-#include <memory>
 #include <thread>
 
-#include "core/action_timer.h"
 #include "core/console.h"
-#include "core/custom_keys.h"
-#include "core/game_tables_fixed.h"
-#include "core/process_state.h"
-#include "core/session_state.h"
-#include "core/views/account_windows.h"
 #include "core/views/misc_views.h"
 #include "core/views/social_layout.h"
 #include "core/views/social_windows.h"
-#include "engine/characters.h"
-#include "engine/grh_tables_loader.h"
-#include "net/connection_send.h"
-#include "net/connection_socket.h"
-#include "net/end_of_connection.h"
-#include "net/handlers/register_all_handlers.h"
-#include "platform/os/posix_socket.h"
-#include "protocol/account_data.h"
 #include "protocol/chat_writers.h"
 #include "protocol/messages/client_account.h"
 #include "protocol/messages/client_commands.h"
@@ -40,154 +21,35 @@
 #include "protocol/party_duel_writers.h"
 #include "protocol/status_writers.h"
 #include "server/loopback_client.h"
-#include "server/server_log.h"
-#include "support/demo_world.h"
-#include "support/scripted_peer.h"
 #include "support/support_log.h"
 #include "tools/data/demo_world_table.h"
-#include "account/account_actions.h"
-#include "ui/account/account_views.h"
-#include "ui/game/main_window.h"
-#include "game/main_window_input.h"
-#include "ui/message_window_view.h"
-#include "ui/social/social_views.h"
-#include "ui/ui_dialog_views.h"
-#include "ui_e2e/demo_server.h"
-#include "ui_platform/headless_ui.h"
+#include "ui_e2e/game_e2e_fixture.h"
 
 namespace kal::test {
 namespace {
 
 constexpr const char* kAccount = "viajera";
-constexpr const char* kPassword = "clave123";
 // Ana stands by the fisherman on the town's pier with the fare to the forest; Bruno, the
 // second player, next to her.
 constexpr uint8_t kAnaX = 50, kAnaY = 77, kBrunoX = 47, kBrunoY = 77;
 
-class SocialPathTest : public HeadlessUiTest {
- public:
-  static void Pass() {  // one main-loop pass
-    PollSockets();
-    FlushOutgoingQueue();
-    ProcessWindowEvents(false);
-  }
-
+class SocialPathTest : public GameE2eTest {
  protected:
   void SetUp() override {
-    HeadlessUiTest::SetUp();
-    static const bool registered = [] {
-      RegisterAccountViews();
-      RegisterAllHandlers();
-      RegisterMainWindow();
-      RegisterMessageWindowView();
-      RegisterSocialViews();
-      InitConstantTables();
-      server::SetServerLogQuiet(true);
-      return true;
-    }();
-    (void)registered;
-    const DemoWorldFolder& world = DemoWorldFolder::Get();
-    ASSERT_FALSE(world.Path().empty()) << world.Log();
-    SetProgramFolder(world.Path());
-    server_ = std::make_unique<DemoServer>(world.Path(), folder_ / "cuentas.db");
-    setenv("KALVORIA_SERVER_HOST", "127.0.0.1", 1);
-    setenv("KALVORIA_SERVER_PORT", std::to_string(server_->Port()).c_str(), 1);
-    SocketStartup(MakePosixSocket(), nullptr);
-    Session() = SessionState{};
-    Account() = AccountData{};
-    CustomKeys().LoadDefaults();
-    InitActionTimers(ActionTimers());
-    MainEnvironment().AppActive = [] { return true; };
+    GameE2eTest::SetUp();
     LoadableTipTable().Reset(1, 1);
     *LoadableTipTable().Find(1) = "Pulsa F7 para formar un grupo con tus amigos.";
   }
-  void TearDown() override {
-    HeadlessUiTest::TearDown();
-    SocketShutdown();
-    ResetQueues();
-    server_.reset();
-    unsetenv("KALVORIA_SERVER_HOST");
-    unsetenv("KALVORIA_SERVER_PORT");
-    Process() = ProcessState{};
-  }
-
-  static bool PassUntil(const std::function<bool()>& done) { return PumpUntil(Pass, done, 30000); }
 
   // An account with one character where a past session left it.
   void StoreCharacter(const std::string& account, const std::string& name, uint8_t x, uint8_t y, int32_t gold) {
-    server::AccountStore store(folder_ / "cuentas.db", 1000);
-    ASSERT_TRUE(store.CreateAccount(account, kPassword, "4321", account + "@correo.com"));
-    server::CharacterRecord r;
-    r.AccountId = store.FindAccount(account)->Id;
-    r.Slot = 1;
-    r.Name = name;
+    server::CharacterRecord r = NewCharacter(name, x, y);
     r.Class = 2;
-    r.Race = 1;
-    r.Map = 1;
-    r.X = x;
-    r.Y = y;
-    r.Health = 40;
     r.Gold = gold;
-    ASSERT_TRUE(store.CreateCharacter(r));
+    GameE2eTest::StoreCharacter(account, r);
   }
 
-  // The connect window, the account window, then the character: in the world.
-  static void EnterAsAna() {
-    Forms().Show(FormId::frmConnect);
-    ASSERT_TRUE(PassUntil([] { return Forms().IsVisible(FormId::frmConnect); }));
-    Frames(2);
-    Type(kAccount);
-    Tap(SDLK_TAB, SDL_SCANCODE_TAB);
-    Type(kPassword);
-    Tap(SDLK_RETURN, SDL_SCANCODE_RETURN);
-    ASSERT_TRUE(PassUntil([] { return Forms().IsVisible(FormId::FrmCuenta); }));
-    SelectAccountCharacter(0);
-    PlaySelectedCharacter();
-    ASSERT_NE(Dialogs().TopInput(), nullptr);
-    Frames(2);
-    Type("Ana");
-    Tap(SDLK_RETURN, SDL_SCANCODE_RETURN);
-    ASSERT_TRUE(PassUntil([] { return Forms().IsVisible(FormId::frmMain) && OwnCharIndex() != 0; }));
-    for (int i = 0; i < 5; ++i) Pass();
-  }
-
-  static void PointerFrames(float x, float y, bool down) {
-    SetBeforeUiFrame([=] {
-      ImGui::GetIO().MousePos = ImVec2(x, y);
-      ImGui::GetIO().MouseDown[0] = down;
-    });
-    Frames(2);
-  }
-  // A click at a place of a window laid out from its corner.
-  static void ClickIn(FormId form, float x, float y) {
-    const ImGuiWindow* w = ImGui::FindWindowByName(std::string(FormName(form)).c_str());
-    ASSERT_NE(w, nullptr) << FormName(form);
-    PointerFrames(w->Pos.x + x, w->Pos.y + y, false);
-    PointerFrames(w->Pos.x + x, w->Pos.y + y, true);
-    PointerFrames(w->Pos.x + x, w->Pos.y + y, false);
-    SetBeforeUiFrame(nullptr);
-    Frames(2);  // the button's work runs at the next frame
-  }
-  static void ClickOn(FormId form, const WindowSlot& s) {
-    ClickIn(form, float(s.x + s.w / 2), float(s.y + s.h / 2));
-  }
-
-  // The game window as drawn now, kept under the build folder.
-  static void KeepPicture(const std::string& name) {
-    Frames(2);
-    SDL_Renderer* renderer = window_->Renderer();
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer, &w, &h);
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_NE(s, nullptr);
-    ASSERT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch), 0);
-    const fs::path dir = fs::path(KAL_BINARY_DIR) / "artifacts";
-    fs::create_directories(dir);
-    EXPECT_EQ(SDL_SaveBMP(s, (dir / ("social_" + name + ".bmp")).c_str()), 0);
-    SDL_FreeSurface(s);
-  }
-
-  std::unique_ptr<DemoServer> server_;
+  static void EnterAsAna() { EnterTheWorld(kAccount, "Ana"); }
 };
 
 // Bruno plays from his own connection: logged in, then whatever the step needs.
@@ -197,7 +59,7 @@ class SecondPlayer {
   bool Enter() {
     ClientLoginChar login;
     login.Name = "bruno";
-    login.Password = kPassword;
+    login.Password = GameE2eTest::kPassword;
     login.CharacterName = "Bruno";
     client_.Say(login);
     return client_.WaitFor<MsgGameStart>().has_value();
@@ -267,7 +129,7 @@ TEST_F(SocialPathTest, PartyQuestRankingProfileTravelAndTips) {
   ASSERT_TRUE(Forms().IsVisible(FormId::frmtip));
   EXPECT_EQ(TipWindow().Text, "Pulsa F7 para formar un grupo con tus amigos.");
   EXPECT_TRUE(TipWindow().ShowNextTime);
-  KeepPicture("frmtip");
+  KeepPicture("social_frmtip");
   ClickIn(FormId::frmtip, float(tip_layout::kShowNextTime.x + 8), float(tip_layout::kShowNextTime.y + 8));
   EXPECT_FALSE(TipWindow().ShowNextTime);
   Tap(SDLK_RETURN, SDL_SCANCODE_RETURN);
@@ -287,7 +149,7 @@ TEST_F(SocialPathTest, PartyQuestRankingProfileTravelAndTips) {
   ClickOn(FormId::frmParty, party_layout::kRequests);
   ASSERT_TRUE(PassUntil([] { return SocialWindows().Party.lstRequest.size() == 1; }));
   EXPECT_EQ(SocialWindows().Party.Face, PartyFace::Requests);
-  KeepPicture("frmParty_solicitudes");
+  KeepPicture("social_frmParty_solicitudes");
   ClickIn(FormId::frmParty, float(party_layout::kRequestList.x + 40), float(party_layout::kRequestList.y + 8));
   EXPECT_EQ(SocialWindows().Party.SelectedRequest, 0);
   ClickOn(FormId::frmParty, party_layout::kAccept);
@@ -304,7 +166,7 @@ TEST_F(SocialPathTest, PartyQuestRankingProfileTravelAndTips) {
   }
   EXPECT_EQ(SocialWindows().Party.lblExp[0], "25");
   EXPECT_EQ(SocialWindows().Party.lblExp[1], "75");
-  KeepPicture("frmParty");
+  KeepPicture("social_frmParty");
   ClickOn(FormId::frmParty, party_layout::kSave);
   // Bruno's window hears the shares the server kept.
   bool kept = false;
@@ -330,13 +192,13 @@ TEST_F(SocialPathTest, PartyQuestRankingProfileTravelAndTips) {
   WriteQuestList();
   ASSERT_TRUE(PassUntil([] { return Forms().IsVisible(FormId::frmQuestInfo); }));
   EXPECT_NE(SocialWindows().QuestInfo.txtInfo.find("Misi\xC3\xB3n: Saludos al pescador"), std::string::npos);
-  KeepPicture("frmQuestInfo");
+  KeepPicture("social_frmQuestInfo");
   ClickOn(FormId::frmQuestInfo, quest_info_layout::kAccept);
   EXPECT_FALSE(Forms().IsLoaded(FormId::frmQuestInfo));
   WriteQuestInfo();
   ASSERT_TRUE(PassUntil([] { return Forms().IsVisible(FormId::frmQuests) && !SocialWindows().Quests.txtInfo.empty(); }));
   EXPECT_EQ(SocialWindows().Quests.lstQuests, std::vector<std::string>{"Saludos al pescador"});
-  KeepPicture("frmQuests");
+  KeepPicture("social_frmQuests");
   WriteTalk("Saludos del sacerdote");
   ASSERT_TRUE(PassUntil([] { return SocialWindows().Quests.lstQuests.empty(); }));
   EXPECT_TRUE(Forms().IsVisible(FormId::frmQuests));
@@ -346,14 +208,14 @@ TEST_F(SocialPathTest, PartyQuestRankingProfileTravelAndTips) {
   // The ranking by level, from the records.
   Forms().Show(FormId::FrmRanking, FormId::frmMain);
   Frames(2);
-  KeepPicture("FrmRanking");
+  KeepPicture("social_FrmRanking");
   ClickIn(FormId::FrmRanking, float(ranking_layout::kButtonLeft + 20),
           float(ranking_layout::kButtonTop + 5 * ranking_layout::kButtonStep + 10));  // Nivel
   ASSERT_TRUE(PassUntil([] { return Forms().IsVisible(FormId::FrmRanking2); }));
   EXPECT_EQ(SocialWindows().Ranking.Background, "\\Recursos\\CiudadanosMatados.jpg");
   EXPECT_EQ(SocialWindows().Ranking.Label1[2], "<Vacante>");
   EXPECT_NE(SocialWindows().Ranking.Label1[0].find(" : "), std::string::npos);
-  KeepPicture("FrmRanking2");
+  KeepPicture("social_FrmRanking2");
   ClickOn(FormId::FrmRanking2, ranking_layout::kResultClose);
   ClickOn(FormId::FrmRanking, ranking_layout::kClose);
   EXPECT_FALSE(Forms().IsLoaded(FormId::FrmRanking2));
@@ -367,8 +229,8 @@ TEST_F(SocialPathTest, PartyQuestRankingProfileTravelAndTips) {
   const WindowSlot founder = profile_layout::Achievement(2);
   const ImGuiWindow* profile = ImGui::FindWindowByName("frmPerfil");
   ASSERT_NE(profile, nullptr);
-  PointerFrames(profile->Pos.x + float(founder.x + 10), profile->Pos.y + float(founder.y + 10), false);
-  KeepPicture("frmPerfil");
+  Pointer(profile->Pos.x + float(founder.x + 10), profile->Pos.y + float(founder.y + 10));
+  KeepPicture("social_frmPerfil");
   SetBeforeUiFrame(nullptr);
   ClickOn(FormId::frmPerfil, profile_layout::kClose);
   EXPECT_FALSE(Forms().IsLoaded(FormId::frmPerfil));
@@ -379,7 +241,7 @@ TEST_F(SocialPathTest, PartyQuestRankingProfileTravelAndTips) {
   ClickIn(FormId::FrmViajes, float(travel_layout::kList.x + 40), float(travel_layout::kList.y + 4 + 1.5f * ImGui::GetTextLineHeightWithSpacing()));
   EXPECT_EQ(SocialWindows().Viajes.Selected, 1);
   EXPECT_EQ(SocialWindows().Viajes.LblPrecio, "7.000");
-  KeepPicture("FrmViajes");
+  KeepPicture("social_FrmViajes");
   ClickOn(FormId::FrmViajes, travel_layout::kTravel);
   EXPECT_FALSE(Forms().IsLoaded(FormId::FrmViajes));
   ASSERT_TRUE(PassUntil([] { return Process().CurrentMap == 2; }));

@@ -2,102 +2,26 @@
 // demo world: a new account, a login, a new character that enters at once, leaving, the
 // account list showing it at the next login, playing it, and one step that the server
 // takes for good.
-#include <atomic>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <memory>
-#include <thread>
+#include <optional>
+#include <string>
+#include <vector>
 
-#include "core/action_timer.h"
-#include "core/custom_keys.h"
-#include "core/game_tables_fixed.h"
-#include "core/process_state.h"
-#include "core/session_state.h"
 #include "core/views/account_creation.h"
 #include "core/views/account_windows.h"
 #include "core/views/misc_views.h"
-#include "engine/characters.h"
-#include "engine/map.h"
-#include "engine/movement.h"
-#include "net/connection_send.h"
-#include "net/connection_socket.h"
-#include "net/end_of_connection.h"
-#include "net/handlers/register_all_handlers.h"
-#include "platform/os/posix_socket.h"
-#include "protocol/account_data.h"
 #include "protocol/ping_writer.h"
-#include "server/account_store.h"
-#include "server/game_server.h"
-#include "server/server_log.h"
-#include "server/server_loop.h"
-#include "server/world_maps.h"
-#include "support/demo_world.h"
-#include "ui_e2e/demo_server.h"
 #include "support/support_log.h"
-#include "support/scripted_peer.h"
-#include "account/account_actions.h"
-#include "ui/account/account_views.h"
-#include "ui/game/main_window.h"
-#include "game/main_window_input.h"
 #include "ui/message_window_view.h"
-#include "ui_platform/headless_ui.h"
+#include "ui_e2e/game_e2e_fixture.h"
 
 namespace kal::test {
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr const char* kAccount = "viajera";
-constexpr const char* kPassword = "clave123";
 constexpr const char* kCharacter = "Ana";
 
-class WholePathTest : public HeadlessUiTest {
+class WholePathTest : public GameE2eTest {
  protected:
-  void SetUp() override {
-    HeadlessUiTest::SetUp();
-    static const bool registered = [] {
-      RegisterAccountViews();
-      RegisterAllHandlers();
-      RegisterMainWindow();
-      RegisterMessageWindowView();
-      InitConstantTables();
-      server::SetServerLogQuiet(true);
-      return true;
-    }();
-    (void)registered;
-    const DemoWorldFolder& world = DemoWorldFolder::Get();
-    ASSERT_FALSE(world.Path().empty()) << world.Log();
-    SetProgramFolder(world.Path());
-    server_ = std::make_unique<DemoServer>(world.Path(), folder_ / "cuentas.db");
-    setenv("KALVORIA_SERVER_HOST", "127.0.0.1", 1);
-    setenv("KALVORIA_SERVER_PORT", std::to_string(server_->Port()).c_str(), 1);
-    SocketStartup(MakePosixSocket(), nullptr);
-    Session() = SessionState{};
-    Account() = AccountData{};
-    CustomKeys().LoadDefaults();
-    InitActionTimers(ActionTimers());
-    MainEnvironment().AppActive = [] { return true; };  // the dummy driver never gives focus
-  }
-  void TearDown() override {
-    HeadlessUiTest::TearDown();
-    SocketShutdown();
-    ResetQueues();
-    server_.reset();
-    unsetenv("KALVORIA_SERVER_HOST");
-    unsetenv("KALVORIA_SERVER_PORT");
-  }
-
-  // One main-loop pass: sockets, the movement keys while playing, the outgoing queue, the windows.
-  static void Pass() {
-    PollSockets();
-    if (Forms().IsVisible(FormId::frmMain)) PollMovementKeys();
-    FlushOutgoingQueue();
-    ProcessWindowEvents(false);
-  }
-  // The server hashes slowly and the machine may be busy: a generous limit.
-  static bool PassUntil(const std::function<bool()>& done) { return PumpUntil(Pass, done, 30000); }
-
   // Account, Tab, password, Enter in the connect window, then the account window.
   static void LogIn() {
     ASSERT_TRUE(PassUntil([] { return Forms().IsVisible(FormId::frmConnect); }));
@@ -122,8 +46,6 @@ class WholePathTest : public HeadlessUiTest {
     EXPECT_EQ(CharacterAt(OwnCharIndex()).TileX, at.X);
     EXPECT_EQ(CharacterAt(OwnCharIndex()).TileY, at.Y);
   }
-
-  std::unique_ptr<DemoServer> server_;
 };
 
 TEST_F(WholePathTest, NewAccountNewCharacterBackThroughTheListThenOneStepTheServerKeeps) {
