@@ -94,6 +94,13 @@ class ChildProcess {
     kill(pid_, SIGTERM);
     return Wait();
   }
+  // True until the child has ended; its exit status is then lost.
+  bool Running() {
+    if (pid_ <= 0) return false;
+    if (waitpid(pid_, nullptr, WNOHANG) == 0) return true;
+    pid_ = -1;
+    return false;
+  }
   int Wait() {
     int status = 0;
     waitpid(pid_, &status, 0);

@@ -105,6 +105,21 @@ TEST(MainWindowXvfb, HeldWalkKeyWalksAndTypedLineIsSent) {
   const std::vector<uint8_t> talk = EncodeMessage(ClientTalk{"hola mundo"});
   EXPECT_TRUE(PumpUntil(Pass, [&] { return Contains(peer.Received(), talk); }));
 
+  // Lines that begin with a sign the window's keys know too, typed at a person's pace while
+  // the window keeps drawing: each one reaches the box whole; a shout reaches the peer.
+  for (const char* line : {"-hola", "\\ana hola", "/est", "*hola", "+hola", ".hola", ",hola", "'hola"}) {
+    Xdotool(display.Display(), {"key", "Return"});
+    EXPECT_TRUE(PumpUntil(Pass, [] { return MainInput().OpenBox == TalkBox::Talk; })) << line;
+    for (int i = 0; i < 3; ++i) Pass();
+    ChildProcess typing({"xdotool", "type", "--delay", "80", "--", line}, {{"DISPLAY", display.Display()}});
+    EXPECT_TRUE(PumpUntil(Pass, [&] { return !typing.Running(); }));
+    EXPECT_TRUE(PumpUntil(Pass, [&] { return MainInput().TalkText == line; })) << MainInput().TalkText;
+    Xdotool(display.Display(), {"key", "Return"});
+    EXPECT_TRUE(PumpUntil(Pass, [] { return MainInput().OpenBox == TalkBox::None; })) << line;
+  }
+  const std::vector<uint8_t> shout = EncodeMessage(ClientYell{"hola"});
+  EXPECT_TRUE(PumpUntil(Pass, [&] { return Contains(peer.Received(), shout); }));
+
   if (OnPath("import")) {
     const auto shot = std::filesystem::path(KAL_BINARY_DIR) / "artifacts" / "main_window_xvfb.png";
     std::filesystem::create_directories(shot.parent_path());
