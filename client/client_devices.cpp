@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdio>
 #include <string>
-#include <utility>
 
 #include "core/dialogs.h"
 #include "core/forms.h"
@@ -39,13 +38,28 @@ std::unique_ptr<clsSurfaceManager>& PendingSurfaceCache() {
 }
 
 void ReportProgress() {
-  // The windows of the way into the game, its first tip, and of trade.
-  static std::array<std::pair<FormId, int>, 7> forms = {
-      {{FormId::frmConnect, 0}, {FormId::FrmCuenta, 0}, {FormId::frmMain, 0}, {FormId::frmtip, 0},
-       {FormId::frmComerciar, 0}, {FormId::frmBancoObj, 0}, {FormId::FrmCantidad, 0}}};
-  for (auto& [form, passes] : forms)
-    if (Settled(passes, Forms().IsVisible(form)))
-      std::fprintf(stderr, "kalvoria: %s shown\n", std::string(FormName(form)).c_str());
+  // The windows of the way into the game, its first tip, and of trade: when each is up,
+  // and when it is gone again, so that scripts act on what the player sees.
+  struct Watched {
+    FormId form;
+    int shownPasses = 0, hiddenPasses = 0;
+    bool up = false;
+  };
+  static std::array<Watched, 7> forms = {{{FormId::frmConnect}, {FormId::FrmCuenta}, {FormId::frmMain},
+                                          {FormId::frmtip}, {FormId::frmComerciar}, {FormId::frmBancoObj},
+                                          {FormId::FrmCantidad}}};
+  for (Watched& w : forms) {
+    const bool visible = Forms().IsVisible(w.form);
+    const std::string name(FormName(w.form));
+    if (Settled(w.shownPasses, visible)) {
+      std::fprintf(stderr, "kalvoria: %s shown\n", name.c_str());
+      w.up = true;
+    }
+    if (w.up && Settled(w.hiddenPasses, !visible)) {
+      std::fprintf(stderr, "kalvoria: %s closed\n", name.c_str());
+      w.up = false;
+    }
+  }
   static int inputPasses = 0;
   if (Settled(inputPasses, Dialogs().TopInput() != nullptr)) std::fprintf(stderr, "kalvoria: input box shown\n");
   static int messagePasses = 0;

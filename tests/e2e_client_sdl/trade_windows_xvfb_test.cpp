@@ -135,15 +135,12 @@ class TradeWindowsXvfbTest : public ::testing::Test {
     const std::string standing = "kalvoria: position " + std::to_string(at.x) + " " + std::to_string(at.y);
     ASSERT_TRUE(client.WaitForOutput(standing)) << client.Output();
     // The first entry of a run brings a tip over the map; the player puts it away first.
-    if (client.WaitForOutput("kalvoria: frmtip shown", std::chrono::seconds(5))) Xdotool({"key", "Escape"});
-    // Once the tip is put away the window may first have to take the pointer back: a
-    // second click on the same person asks nothing new of the server.
-    const std::string windowShown = std::string("kalvoria: ") + c.window + " shown";
-    bool shown = false;
-    for (int click = 0; click < 2 && !shown; ++click) {
-      ClickAt(kViewLeft + (c.npc.x - at.x + kHalfViewX) * 32 + 16, kViewTop + (c.npc.y - at.y + kHalfViewY) * 32 + 16);
-      shown = client.WaitForOutput(windowShown, std::chrono::seconds(15));
+    if (client.WaitForOutput("kalvoria: frmtip shown", std::chrono::seconds(5))) {
+      Xdotool({"key", "Escape"});
+      ASSERT_TRUE(client.WaitForOutput("kalvoria: frmtip closed")) << client.Output();
     }
+    ClickAt(kViewLeft + (c.npc.x - at.x + kHalfViewX) * 32 + 16, kViewTop + (c.npc.y - at.y + kHalfViewY) * 32 + 16);
+    const bool shown = client.WaitForOutput(std::string("kalvoria: ") + c.window + " shown", std::chrono::seconds(15));
     KeepScreen(c.picture);
     EXPECT_TRUE(shown) << client.Output();
     EXPECT_EQ(client.Terminate(), 0) << client.Output();
