@@ -36,6 +36,8 @@ class clsAudio {
   // Slot number that plays, 0 when nothing was played.
   int PlayWave(std::string_view FileName, int srcX = 0, int srcY = 0, int LoopSound = kLoopKeep);
   void MoveListener(int x, int y);
+  // The system beep: heard even with the sound switches off, as the system's own would be.
+  void Beep();
   void StopWave(int bufferIndex = 0);  // 1..30 one slot, 0 every slot
   bool PlayingSound();
 

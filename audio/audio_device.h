@@ -24,6 +24,9 @@ class IAudioDevice {
   virtual void SetVoiceVolume(int voice, int32_t millibels) = 0;  // -10000..0
   virtual void SetVoiceBalance(int voice, int32_t balance) = 0;   // -10000 left..10000 right
 
+  // The system's short warning tone, whatever the effect voices are doing.
+  virtual void Beep() = 0;
+
   // MIDI: false when the sequencer could not be started (then the other calls do nothing).
   virtual bool StartMusic() = 0;
   virtual bool LoadMidi(const std::filesystem::path& midiFile) = 0;

@@ -70,6 +70,10 @@ void clsAudio::PlaceSound(int slot, int dx, int dy) {
   device_->SetVoiceBalance(slot, p.balance);
 }
 
+void clsAudio::Beep() {
+  if (initialized_) device_->Beep();
+}
+
 void clsAudio::MoveListener(int x, int y) {
   if (!initialized_ || !soundEffectsActivated_) return;
   for (int i = 1; i <= kSoundSlots; ++i) {

@@ -26,6 +26,10 @@ int CodePointToByte(char32_t cp) {
   return -1;
 }
 
+bool IsUndefinedCp1252Position(char32_t cp) {
+  return cp == 0x81 || cp == 0x8D || cp == 0x8F || cp == 0x90 || cp == 0x9D;
+}
+
 void AppendUtf8(std::string& out, char32_t cp) {
   if (cp < 0x80) {
     out += static_cast<char>(cp);
@@ -163,5 +167,7 @@ std::string LowerCase(std::string_view utf8) { return MapCodePoints(utf8, LowerC
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
   return UpperCase(a) == UpperCase(b);
 }
+
+int Cp1252Code(char32_t cp) { return IsUndefinedCp1252Position(cp) ? -1 : CodePointToByte(cp); }
 
 }  // namespace kal

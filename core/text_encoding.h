@@ -13,6 +13,10 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 // Windows-1252 bytes themselves.
 std::string Utf8ToCp1252(std::string_view utf8);
 
+// The Windows-1252 code of a character, or -1 when the code page has none for it (the
+// five undefined positions included).
+int Cp1252Code(char32_t cp);
+
 // Code points of a UTF-8 text (malformed bytes read as Windows-1252), and back.
 std::u32string Utf8ToCodePoints(std::string_view utf8);
 std::string CodePointsToUtf8(std::u32string_view codePoints);

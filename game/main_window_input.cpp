@@ -15,9 +15,11 @@
 #include "core/random_range.h"
 #include "core/session_state.h"
 #include "core/settings_files.h"
+#include "core/text_encoding.h"
 #include "core/views/event_windows.h"
 #include "core/views/main_window_view.h"
 #include "engine/characters.h"
+#include "engine/dialogs.h"
 #include "engine/movement.h"
 #include "engine/tile_engine.h"
 #include "engine/guild_dialogs.h"
@@ -156,6 +158,17 @@ bool StartsWithCmsg(std::string_view line) {
 void FirstBoundAction(int k);
 void SecondBoundAction(int k);
 
+// The own swing shows at once, for the current heading; out of combat mode it is only
+// started and stopped again, as the server shows no swing then.
+void SwingOwnWeaponAndShield() {
+  if (!IsValidCharIndex(OwnCharIndex())) return;
+  Character& own = CharacterAt(OwnCharIndex());
+  if (own.Facing < 1 || own.Facing > 4) return;
+  const uint8_t started = Session().UserCombatMode ? 1 : 0;
+  own.WeaponAnim.Walk[own.Facing].Started = started;
+  own.ShieldAnim.Walk[own.Facing].Started = started;
+}
+
 }  // namespace
 
 MainWindowInput& MainInput() {
@@ -242,8 +255,7 @@ void FirstBoundAction(int k) {
     WriteCombatModeToggle();
     s.UserCombatMode = !s.UserCombatMode;
   } else if (k == 106) {
-    const MainWindowEnvironment& env = MainEnvironment();
-    if (env.InventoryPanelVisible && env.InventoryPanelVisible())
+    if (InventoryFaceShown())
       PrintConsoleFont(MainConsole(), "Escribe /SEG para quitar el seguro", 3, true);
     else
       WriteSafeModeToggle();
@@ -264,7 +276,10 @@ void FirstBoundAction(int k) {
     if (Engine().WorkMacroRunning) DesactivarMacroTrabajo();
     if (ActionTimers().Check(kSlotUseKey, true)) UseSelectedItem(kUseByKeyOrMenu);
   } else if (k == Bound(kKeyRefreshPosition)) {
-    if (ActionTimers().Check(kSlotPositionRefresh, true)) WriteKeyActionL();
+    if (ActionTimers().Check(kSlotPositionRefresh, true)) {
+      WriteKeyActionL();
+      Audio().Beep();
+    }
   } else if (k == Bound(kKeyStatus)) WriteStatusToggle();
 }
 
@@ -326,17 +341,23 @@ void AttackKey() {
   }
   if (Engine().WorkMacroRunning) DesactivarMacroTrabajo();
   WriteAttack();
+  SwingOwnWeaponAndShield();
 }
 
 // ---------------------------------------------------------------------------------------
 // Talk boxes
+
+bool TalkBoxAccepts(char32_t cp) {
+  const int code = Cp1252Code(cp);
+  return code >= 32 && code <= 250;
+}
 
 std::string FilterTalkText(std::string_view utf8) {
   std::string out;
   for (size_t i = 0; i < utf8.size();) {
     const size_t start = i;
     const char32_t cp = NextCodePoint(utf8, i);
-    if (cp >= 32 && cp <= 250) out.append(utf8.substr(start, i - start));
+    if (TalkBoxAccepts(cp)) out.append(utf8.substr(start, i - start));
   }
   return out;
 }
@@ -367,6 +388,7 @@ void SubmitOpenBox() {
     return;
   }
   if (in.OpenBox != TalkBox::Talk) return;
+  OverheadDialogs().RemoveDialog(OwnCharIndex());
   if (in.PartyTalkMode) {
     if (!in.BoxText.empty()) ProcessTypedLine("/PMSG " + in.BoxText);
     in.BoxText.clear();
@@ -388,10 +410,6 @@ void SubmitOpenBox() {
 
 namespace {
 bool ValidSelection() { return MainInventory().SelectedItem() >= 1 && MainInventory().SelectedItem() <= kInventorySlots; }
-bool InventoryVisible() {
-  const MainWindowEnvironment& env = MainEnvironment();
-  return !env.InventoryPanelVisible || env.InventoryPanelVisible();
-}
 }  // namespace
 
 void UseSelectedItem(int kind) {
@@ -403,7 +421,7 @@ void UseSelectedItem(int kind) {
     RefuseWhenDead();
     return;
   }
-  WriteUseItem(static_cast<uint8_t>(slot), static_cast<uint8_t>(kind), InventoryVisible());
+  WriteUseItem(static_cast<uint8_t>(slot), static_cast<uint8_t>(kind), InventoryFaceShown());
   mIntervalos().UseSent(kind == 1 ? kUseByDoubleClick : kUseByKeyOrMenu);
 }
 

@@ -40,7 +40,6 @@ struct MainWindowEnvironment {
   std::function<bool()> AppActive;
   std::function<bool(int virtualKey)> KeyDown;
   std::function<bool()> ShiftHeld;
-  std::function<bool()> InventoryPanelVisible;
 };
 MainWindowEnvironment& MainEnvironment();
 
@@ -51,7 +50,9 @@ void WalkRandomDirection();
 // Key-up of the game window (only while no box has the keyboard).
 void OnMainKeyUp(int virtualKey);
 
-// The talk boxes: code points outside 32..250 are dropped; the box keeps at most 160.
+// The talk boxes take the characters whose Windows-1252 code lies in 32..250; the box keeps
+// at most 160.
+bool TalkBoxAccepts(char32_t cp);
 std::string FilterTalkText(std::string_view utf8);
 void OpenTalkBox();
 void OnTalkBoxChanged(std::string_view text);

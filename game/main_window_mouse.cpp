@@ -132,6 +132,24 @@ void MapClick() {
   WriteLeftClick(x, y);
 }
 
+namespace {
+bool releaseEndsDoubleClick = false;
+}  // namespace
+
+void MapPressed(MouseButton button, bool shift, int pixelX, int pixelY, bool secondOfDoubleClick) {
+  MapMouseDown(button, shift, pixelX, pixelY);
+  releaseEndsDoubleClick = secondOfDoubleClick;
+  if (secondOfDoubleClick) MapDoubleClick();
+}
+
+void MapReleased() {
+  if (releaseEndsDoubleClick) {
+    releaseEndsDoubleClick = false;
+    return;
+  }
+  MapClick();
+}
+
 void MapDoubleClick() {
   if (!Session().Trading)
     WriteDoubleClick(static_cast<uint8_t>(MainInput().TileX), static_cast<uint8_t>(MainInput().TileY));
@@ -258,7 +276,7 @@ void CastSelectedSpell() {
   MainMouse().CastClickArmed = true;
 }
 
-void CastButtonHovered() {
+void CastButtonMovedOver() {
   MainMouse().CastClickArmed = false;
   MainMouse().CastClickCount = 0;
 }

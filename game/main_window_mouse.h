@@ -25,11 +25,19 @@ struct MainWindowMouse {
 
 MainWindowMouse& MainMouse();
 
+// The side panel shows the inventory face (picInv and the safe labels), not the spells.
+inline bool InventoryFaceShown() { return !MainMouse().SpellsFaceShown; }
+
 // A press on the map view stores the button, Shift and the tile under the pointer.
 void MapMouseDown(MouseButton button, bool shift, int pixelX, int pixelY);
 void MapMouseMove(int pixelX, int pixelY);
 void MapClick();
 void MapDoubleClick();
+// A press and its release on the map view, as the toolkit reports them: one physical
+// click is one MapClick; the second press of a double click is MapDoubleClick, and its
+// release adds no click of its own.
+void MapPressed(MouseButton button, bool shift, int pixelX, int pixelY, bool secondOfDoubleClick);
+void MapReleased();
 
 // Drops the dragged inventory item; refusals are printed and never index the map.
 void DropItemAtTile(int x, int y, bool shiftHeld);
@@ -48,7 +56,7 @@ void PanelBackgroundHovered();
 void ShowInventoryFace(int cursorX, int cursorY);
 void ShowSpellsFace(int cursorX, int cursorY);
 void CastSelectedSpell();
-void CastButtonHovered();
+void CastButtonMovedOver();
 void SpellInformation();
 void MoveSelectedSpell(bool up);
 

@@ -106,7 +106,7 @@ void SdlAudioDevice::Mix(int16_t* stream, int frameCount) {
     mixBuffer_[2 * i] = stream[2 * i] / 32768.0f * musicGainLeft_;
     mixBuffer_[2 * i + 1] = stream[2 * i + 1] / 32768.0f * musicGainRight_;
   }
-  for (size_t v = 1; v < voices_.size(); ++v)
+  for (size_t v = 0; v < voices_.size(); ++v)
     if (voices_[v].playing) voices_[v].playing = MixVoice(voices_[v], mixBuffer_.data(), frameCount);
   for (size_t i = 0; i < mixBuffer_.size(); ++i)
     stream[i] = int16_t(std::lrint(std::clamp(mixBuffer_[i], -1.0f, 32767.0f / 32768.0f) * 32768.0f));
@@ -139,6 +139,27 @@ bool SdlAudioDevice::MixVoice(Voice& voice, float* mix, int frameCount) {
 
 SdlAudioDevice::Voice* SdlAudioDevice::At(int voice) {
   return voice >= 1 && voice < int(voices_.size()) ? &voices_[size_t(voice)] : nullptr;
+}
+
+// A 120 ms tone at 880 Hz that fades out at its end, so that it does not click.
+void SdlAudioDevice::Beep() {
+  std::lock_guard lock(mutex_);
+  if (!open_) return;
+  Voice& tone = voices_[0];
+  if (tone.frames.empty()) {
+    constexpr double kHz = 880.0, kSeconds = 0.12, kLevel = 0.25;
+    const int count = int(outRate_ * kSeconds);
+    tone.frames.resize(size_t(count) * 2);
+    for (int i = 0; i < count; ++i) {
+      const double fade = std::min(1.0, double(count - i) / (outRate_ * 0.02));
+      const float sample = float(kLevel * fade * std::sin(2.0 * 3.14159265358979 * kHz * i / outRate_));
+      tone.frames[2 * size_t(i)] = tone.frames[2 * size_t(i) + 1] = sample;
+    }
+    tone.fileRate = tone.frequency = outRate_;
+  }
+  tone.cursor = 0.0;
+  tone.looping = false;
+  tone.playing = true;
 }
 
 bool SdlAudioDevice::LoadVoice(int voice, const std::filesystem::path& waveFile) {

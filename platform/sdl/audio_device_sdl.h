@@ -41,6 +41,7 @@ class SdlAudioDevice : public IAudioDevice {
   void SetVoiceFrequency(int voice, int32_t hz) override;
   void SetVoiceVolume(int voice, int32_t millibels) override;
   void SetVoiceBalance(int voice, int32_t balance) override;
+  void Beep() override;
 
   bool StartMusic() override;
   bool LoadMidi(const std::filesystem::path& midiFile) override;
@@ -89,7 +90,7 @@ class SdlAudioDevice : public IAudioDevice {
   bool musicStarted_ = false;
   int outRate_ = 44100;
   std::mutex mutex_;  // voices_, the music gains and the tap; never held around a Mix_ call
-  std::array<Voice, 31> voices_{};
+  std::array<Voice, 31> voices_{};  // 1..30 the effect voices, 0 the warning tone
   std::vector<float> mixBuffer_;
   OutputTap tap_;
   Mix_Music* midi_ = nullptr;

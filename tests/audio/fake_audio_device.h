@@ -51,6 +51,8 @@ class FakeAudioDevice : public IAudioDevice {
     voices[voice].status = VoiceStatus::Playing;
     voices[voice].looping = looping;
   }
+  int beeps = 0;
+  void Beep() override { ++beeps; }
   void StopVoice(int voice) override { voices[voice].status = VoiceStatus::Stopped; }
   VoiceStatus GetVoiceStatus(int voice) override { return voices[voice].status; }
   int32_t GetVoiceFrequency(int voice) override { return voices[voice].frequency; }

@@ -7,6 +7,7 @@
 #include "core/forms.h"
 #include "core/session_state.h"
 #include "core/settings_files.h"
+#include "core/views/main_window_view.h"
 #include "engine/characters.h"
 #include "engine/map.h"
 #include "engine/tile_engine.h"
@@ -26,6 +27,7 @@
 #include "ui/game/custom_keys_window.h"
 #include "ui/game/main_window.h"
 #include "game/main_window_input.h"
+#include "game/main_window_mouse.h"
 #include "ui_platform/loopback_ui_test.h"
 
 namespace kal::test {
@@ -66,6 +68,21 @@ class MainWindowKeysTest : public LoopbackUiTest {
   static void Hold(SDL_Keycode key, SDL_Scancode code, bool down) {
     PushKey(key, code, down);
     Frames(1);
+  }
+
+  // The pointer as the window system moves it: at a place of the game window, with the left
+  // or the right button held, for one frame.
+  static void PointerAt(ImVec2 at, bool left = false, bool right = false) {
+    SetBeforeUiFrame([=] {
+      ImGui::GetIO().MousePos = at;
+      ImGui::GetIO().MouseDown[0] = left;
+      ImGui::GetIO().MouseDown[1] = right;
+    });
+    Frames(1);
+  }
+  static void ClickAt(ImVec2 at, bool right = false) {
+    PointerAt(at, !right, right);
+    PointerAt(at);
   }
 
   const Bytes kMarker = EncodeMessage(ClientTalk{"fin"});
@@ -286,6 +303,50 @@ TEST_F(MainWindowKeysTest, BindingAKeyFiresOnceAndRefusesTakenKeys) {
   Forms().Unload(FormId::frmCustomKeys);
   Frames(1);
   EXPECT_EQ(SentBy([&] { Tap(SDLK_g, SDL_SCANCODE_G); }), EncodeMessage(ClientMeditar{}));
+}
+
+// One physical click on the map is one click for the server; the second click of a double
+// click is only the double click.
+TEST_F(MainWindowKeysTest, OneMapClickPerPhysicalClick) {
+  Settings().walkClick.RightClickShowsProfile = true;
+  const ImVec2 tile(main_layout::kMapView.x + 8 * 32 + 40, main_layout::kMapView.y + 6 * 32 + 40);
+  const Bytes atTile = EncodeMessage(ClientRightClick{51, 51});
+  PointerAt(tile);
+  EXPECT_EQ(SentBy([&] { ClickAt(tile, true); }), atTile) << "right click";
+  clock_.Advance(1000);
+  PointerAt(ImVec2(tile.x + 3, tile.y));
+  EXPECT_EQ(SentBy([&] {
+              ClickAt(tile);
+              ClickAt(tile);
+            }),
+            EncodeMessage(ClientLeftClick{51, 51}) + EncodeMessage(ClientDoubleClick{51, 51}))
+      << "double click";
+  SetBeforeUiFrame(nullptr);
+  Settings().walkClick.RightClickShowsProfile = false;
+}
+
+// A cast arms the count of map clicks: the cast button's own click leaves it armed, the
+// next map click counts, and a movement over the button starts the count again.
+TEST_F(MainWindowKeysTest, ACastArmsOneCountedMapClick) {
+  MainView().SpellList = {"Dardo"};
+  MainMouse().SpellsFaceShown = true;
+  MainMouse().SelectedSpell = 0;
+  Session().UserCombatMode = true;
+  clock_.Advance(5000);
+  const ImVec2 cast(main_layout::kCast.x + 20, main_layout::kCast.y + 10);
+  const ImVec2 tile(main_layout::kMapView.x + 8 * 32 + 16, main_layout::kMapView.y + 4 * 32 + 16);
+  PointerAt(cast);
+  SentBy([&] { ClickAt(cast); });
+  EXPECT_TRUE(MainMouse().CastClickArmed) << "the click over the button disarmed it";
+  PointerAt(tile);
+  SentBy([&] { ClickAt(tile); });
+  EXPECT_FALSE(MainMouse().CastClickArmed);
+  EXPECT_EQ(MainMouse().CastClickCount, 1);
+  PointerAt(cast);
+  EXPECT_EQ(MainMouse().CastClickCount, 0);
+  SetBeforeUiFrame(nullptr);
+  MainView().SpellList.clear();
+  MainMouse() = MainWindowMouse{};
 }
 
 }  // namespace

@@ -162,8 +162,11 @@ void DrawSpellsFace() {
   }
   ImGui::EndChild();
   ImGui::PopStyleColor();
-  if (SlotButton(L::kCast, "CmdLanzar", "Lanzar")) CastSelectedSpell();
-  if (ImGui::IsItemHovered()) CastButtonHovered();
+  const bool cast = SlotButton(L::kCast, "CmdLanzar", "Lanzar");
+  // Only a movement over the button disarms, and before its own click arms again.
+  const ImVec2 moved = ImGui::GetIO().MouseDelta;
+  if (ImGui::IsItemHovered() && (moved.x != 0 || moved.y != 0)) CastButtonMovedOver();
+  if (cast) CastSelectedSpell();
   if (SlotButton(L::kSpellInfo, "cmdInfo", "Info")) SpellInformation();
   ImGui::SetCursorPos(ImVec2(L::kSpellUp.x, L::kSpellUp.y));
   if (ImGui::ArrowButton("cmdMoverHechi1", ImGuiDir_Up)) MoveSelectedSpell(true);

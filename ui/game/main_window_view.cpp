@@ -65,9 +65,9 @@ void DrawBackground() {
 }
 
 int LimitChars(ImGuiInputTextCallbackData* data) {
-  // Refuses a character that would pass 160, or one outside 32..250.
+  // Refuses a character the box does not take, or one that would pass 160.
   if (data->EventFlag != ImGuiInputTextFlags_CallbackCharFilter) return 0;
-  if (data->EventChar < 32 || data->EventChar > 250) return 1;
+  if (!TalkBoxAccepts(data->EventChar)) return 1;
   int count = 0;
   for (const char* p = data->UserData ? static_cast<const char*>(data->UserData) : ""; *p; ++p)
     if ((static_cast<unsigned char>(*p) & 0xC0) != 0x80) ++count;
@@ -130,13 +130,13 @@ void HandleMapMouse() {
     if (io.MouseDelta.x != 0 || io.MouseDelta.y != 0 || ImGui::IsAnyMouseDown() || ImGui::IsMouseReleased(ImGuiMouseButton_Left) ||
         ImGui::IsMouseReleased(ImGuiMouseButton_Right))
       WindowPointerEvent();
-    if (ImGui::IsMouseClicked(ImGuiMouseButton_Left)) MapMouseDown(MouseButton::Left, shift, x, y);
-    if (ImGui::IsMouseClicked(ImGuiMouseButton_Right)) MapMouseDown(MouseButton::Right, shift, x, y);
-    if (ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left)) MapDoubleClick();
+    if (ImGui::IsMouseClicked(ImGuiMouseButton_Left))
+      MapPressed(MouseButton::Left, shift, x, y, ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left));
+    if (ImGui::IsMouseClicked(ImGuiMouseButton_Right)) MapPressed(MouseButton::Right, shift, x, y, false);
     if (ImGui::GetIO().MouseDelta.x != 0 || ImGui::GetIO().MouseDelta.y != 0) MapMouseMove(x, y);
   }
-  if (ImGui::IsItemDeactivated() && ImGui::IsItemHovered()) MapClick();
-  if (ImGui::IsItemHovered() && ImGui::IsMouseReleased(ImGuiMouseButton_Right)) MapClick();
+  // The view is pressed by either button; its release is the click.
+  if (ImGui::IsItemDeactivated() && ImGui::IsItemHovered()) MapReleased();
 }
 
 // New console text moves the keyboard (see FocusControl's rules).
