@@ -61,7 +61,7 @@ void clsGrapchicalInventory::MouseDown(PointerButton button, int x, int y, bool 
   if (button == PointerButton::Right && layout_.dragAndDrop && inside) dragOrigin_ = SlotAt(x, y);
 }
 
-void clsGrapchicalInventory::MouseMove(bool rightHeld, int x, int y, bool inside) {
+void clsGrapchicalInventory::MouseMove(bool rightHeld, int x, int y, bool inside, const InventoryGrid& shown) {
   if (!inside) {
     if (uMoveItem) sMoveItem = true;
     return;
@@ -71,7 +71,7 @@ void clsGrapchicalInventory::MouseMove(bool rightHeld, int x, int y, bool inside
     return;
   }
   const int slot = SlotAt(x, y);
-  toolTip_ = grid_.Valid(slot) ? grid_.Item(slot).Name : std::string{};
+  toolTip_ = slot <= grid_.SlotCount() && shown.Valid(slot) ? shown.Item(slot).Name : std::string{};
 }
 
 void clsGrapchicalInventory::MouseUp(PointerButton button, int x, int y, bool inside) {

@@ -52,9 +52,10 @@ class clsGrapchicalInventory {
 
   // Pointer events in picture pixels; `inside` says whether the pointer is on the picture.
   void MouseDown(PointerButton button, int x, int y, bool inside);
-  void MouseMove(bool rightHeld, int x, int y, bool inside);
+  // `shown` holds the items the picture draws: the tool tip names the one under the pointer.
+  void MouseMove(bool rightHeld, int x, int y, bool inside, const InventoryGrid& shown);
   void MouseUp(PointerButton button, int x, int y, bool inside);
-  // The tool tip of the slot under the pointer, set by MouseMove.
+  // The name of the item under the pointer, set by MouseMove.
   const std::string& ToolTip() const { return toolTip_; }
 
   bool uMoveItem = false;

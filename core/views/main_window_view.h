@@ -83,4 +83,10 @@ inline MainWindowView& MainView() {
   return view;
 }
 
+// The level caption, or the experience percentage (which carries its own sign) while the
+// pointer is over it.
+inline std::string LevelLabelText(const MainWindowView& v, bool pointerOver) {
+  return pointerOver ? v.ExpPercent : "Nivel " + v.Level;
+}
+
 }  // namespace kal

@@ -88,7 +88,7 @@ TEST_F(MainWindowMouseTest, InventoryReleasesAndDrags) {
   clsGrapchicalInventory& inv = MainInventory();
   // A right-button drag from slot 1 to slot 7 moves the item once; back on itself, nothing.
   inv.MouseDown(PointerButton::Right, 5, 5, true);
-  inv.MouseMove(true, 40, 40, true);
+  inv.MouseMove(true, 40, 40, true, Session().Inventory);
   EXPECT_TRUE(inv.uMoveItem);
   inv.MouseUp(PointerButton::Right, 40, 40, true);
   EXPECT_EQ(TakeQueued(), EncodeMessage(ClientMoveItem{1, 7}));
@@ -103,6 +103,22 @@ TEST_F(MainWindowMouseTest, InventoryReleasesAndDrags) {
   EXPECT_EQ(inv.SelectedItem(), 7);
   inv.MouseUp(PointerButton::Left, 5, 32 * 40, true);
   EXPECT_EQ(inv.SelectedItem(), 0);
+}
+
+TEST_F(MainWindowMouseTest, TheToolTipNamesTheItemTheInventoryShows) {
+  SlotItem potion;
+  potion.ObjIndex = 1;
+  potion.Amount = 5;
+  potion.Name = "Poci\xC3\xB3n roja";
+  Session().Inventory.SetItem(2, potion);
+  const struct {
+    int x, y;
+    const char* tip;
+  } cases[] = {{40, 5, "Poci\xC3\xB3n roja"}, {5, 5, ""}, {5, 32 * 40, ""}};
+  for (const auto& c : cases) {
+    MainInventory().MouseMove(false, c.x, c.y, true, Session().Inventory);
+    EXPECT_EQ(MainInventory().ToolTip(), c.tip) << c.x << "," << c.y;
+  }
 }
 
 TEST_F(MainWindowMouseTest, InventoryScrollingAndGold) {
@@ -217,6 +233,15 @@ namespace {
 
 // The amount window's three ways in: the drop key on a stack and the gold label show it
 // over the game window; a Shift drop on a tile shows it modally and keeps the drag for it.
+TEST_F(MainWindowMouseTest, TheLevelLabelShowsThePercentageAsTheServerWroteIt) {
+  MainView().Level = "12";
+  for (const char* percent : {"(50%)", "0%", "(99,99%)"}) {
+    MainView().ExpPercent = percent;
+    EXPECT_EQ(LevelLabelText(MainView(), true), percent);
+    EXPECT_EQ(LevelLabelText(MainView(), false), "Nivel 12");
+  }
+}
+
 TEST_F(MainWindowMouseTest, TheAmountWindowOpensWithItsPathsModality) {
   SlotItem stack;
   stack.ObjIndex = 5;

@@ -53,7 +53,7 @@ GridEvents DrawTradeGrid(const char* id, clsGrapchicalInventory& control, const 
     control.MouseDown(right ? PointerButton::Right : PointerButton::Left, x, y, true);
     pressed = true;
   }
-  if (pressed || inside) control.MouseMove(ImGui::IsMouseDown(ImGuiMouseButton_Right), x, y, inside);
+  if (pressed || inside) control.MouseMove(ImGui::IsMouseDown(ImGuiMouseButton_Right), x, y, inside, items);
   for (const bool right : {false, true}) {
     if (!pressed || !ImGui::IsMouseReleased(right ? ImGuiMouseButton_Right : ImGuiMouseButton_Left)) continue;
     control.MouseUp(right ? PointerButton::Right : PointerButton::Left, x, y, inside);

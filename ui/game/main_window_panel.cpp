@@ -129,7 +129,7 @@ void DrawInventoryFace() {
   if (inside && ImGui::IsMouseClicked(ImGuiMouseButton_Left)) InventoryPressed(false);
   if (inside && (ImGui::IsMouseClicked(ImGuiMouseButton_Left) || ImGui::IsMouseClicked(ImGuiMouseButton_Right)))
     FocusControl(MainFocus::Inventory);
-  inv.MouseMove(ImGui::IsMouseDown(ImGuiMouseButton_Right), px, py, inside);
+  inv.MouseMove(ImGui::IsMouseDown(ImGuiMouseButton_Right), px, py, inside, Session().Inventory);
   for (const bool right : {true, false}) {
     if (!ImGui::IsMouseReleased(right ? ImGuiMouseButton_Right : ImGuiMouseButton_Left)) continue;
     inv.MouseUp(right ? PointerButton::Right : PointerButton::Left, px, py, inside);

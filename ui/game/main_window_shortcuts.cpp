@@ -72,7 +72,7 @@ void DrawHoverLabels() {
   const bool overLevel = ImGui::IsItemHovered();
   if (overLevel) ShowHandPointer();
   if (ImGui::IsItemClicked()) ShowExperienceText();
-  DrawWindowText(L::kLevel.x, L::kLevel.y, overLevel ? v.ExpPercent + "%" : "Nivel " + v.Level);
+  DrawWindowText(L::kLevel.x, L::kLevel.y, LevelLabelText(v, overLevel));
 }
 
 }  // namespace
