@@ -1,5 +1,7 @@
 #include "resources/icon_image.h"
 
+#include <algorithm>
+
 namespace kal {
 namespace {
 
@@ -13,10 +15,10 @@ uint32_t Read(std::string_view bytes, size_t at, int size) {
 
 size_t RowBytes(int width, int bits) { return (size_t(width) * size_t(bits) + 31) / 32 * 4; }
 
-}  // namespace
+constexpr uint32_t kIconFile = 1, kCursorFile = 2;
 
-IconImage DecodeIcon(std::string_view bytes) {
-  if (bytes.size() < 6 + 16 || Read(bytes, 0, 2) != 0 || Read(bytes, 2, 2) != 1 || Read(bytes, 4, 2) == 0)
+IconImage DecodeFirstImage(std::string_view bytes, uint32_t kind) {
+  if (bytes.size() < 6 + 16 || Read(bytes, 0, 2) != 0 || Read(bytes, 2, 2) != kind || Read(bytes, 4, 2) == 0)
     return {};
   const uint32_t size = Read(bytes, 6 + 8, 4);
   const uint32_t offset = Read(bytes, 6 + 12, 4);
@@ -77,6 +79,19 @@ IconImage DecodeIcon(std::string_view bytes) {
         image.rgba[(size_t(y) * size_t(width) + size_t(x)) * 4 + 3] = transparent ? 0 : 255;
       }
   }
+  return image;
+}
+
+}  // namespace
+
+IconImage DecodeIcon(std::string_view bytes) { return DecodeFirstImage(bytes, kIconFile); }
+
+IconImage DecodeCursor(std::string_view bytes) {
+  IconImage image = DecodeFirstImage(bytes, kCursorFile);
+  if (image.rgba.empty()) return image;
+  // The directory entry keeps the hot spot where an icon keeps planes and depth.
+  image.hotX = std::min(int(Read(bytes, 6 + 4, 2)), image.width - 1);
+  image.hotY = std::min(int(Read(bytes, 6 + 6, 2)), image.height - 1);
   return image;
 }
 

@@ -20,6 +20,7 @@
 #include "engine/equipment_files.h"
 #include "engine/grh_index_file.h"
 #include "engine/map.h"
+#include "resources/animated_cursor.h"
 #include "resources/archive_key.h"
 #include "resources/archive_reader.h"
 #include "resources/bitmap_file.h"
@@ -228,7 +229,11 @@ TEST_F(DemoData, SoundsAre22kStereo16BitAndMusicIsThere) {
   ASSERT_GT(mp3.size(), 1000u);
   EXPECT_EQ(mp3[0], 0xFF);
   EXPECT_EQ(mp3[1] & 0xE0, 0xE0);
-  EXPECT_TRUE(fs::exists(dir_ / "EXTRAS/Hand.ico"));
+  EXPECT_FALSE(DecodeIcon(Text(dir_ / "EXTRAS/Hand.ico")).rgba.empty());
+  const AnimatedCursor pointer = DecodeAnimatedCursor(Text(dir_ / "RECURSOS/Cursor.ani"));
+  ASSERT_FALSE(pointer.Empty());
+  EXPECT_GT(pointer.frames.size(), 1u) << "it moves";
+  EXPECT_EQ(pointer.frames[0].hotX, 1) << "the arrow's tip";
   EXPECT_TRUE(fs::exists(dir_ / "RECURSOS/Cargando.jpg"));
 }
 

@@ -3,6 +3,7 @@
 #include <imgui.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "core/graphical_inventory.h"
 #include "core/session_state.h"
@@ -10,7 +11,10 @@
 #include "core/views/main_window_view.h"
 #include "engine/grh.h"
 #include "engine/grh_tables_loader.h"
+#include "support/cursor_file_builder.h"
+#include "support/support_log.h"
 #include "ui/game/drag_pointer.h"
+#include "ui/game/game_pointer.h"
 #include "ui/game/main_window.h"
 #include "game/main_window_input.h"
 #include "game/main_window_mouse.h"
@@ -149,6 +153,34 @@ TEST_F(MainWindowPicturesTest, DragPointerWhileARightButtonDragIsUnderWay) {
     PointerFrames(slot2X, slotY, false);
   }
   LoadableGrhData().Clear();
+}
+
+// The window's own pointer over the map: the animated cursor's frame at the pointer, its
+// hot spot on the pointer's place; a damaged file leaves the system arrow and says so once.
+TEST_F(MainWindowPicturesTest, TheAnimatedPointerOrTheArrow) {
+  std::filesystem::create_directories(folder_ / "Recursos");
+  const auto writePointer = [&](const std::string& bytes) {
+    std::ofstream(folder_ / "Recursos" / "Cursor.ani", std::ios::binary) << bytes;
+    ReleaseGamePointer();
+  };
+  test::AniLayout bright;
+  bright.icons = {test::CursorFileBytes(250, 0, 0), test::CursorFileBytes(250, 1, 1)};
+  writePointer(test::AniFile(bright));
+  Forms().Show(FormId::frmMain);
+  const float x = L::kMapView.x + 100, y = L::kMapView.y + 100;
+  PointerFrames(x, y, false);
+  EXPECT_EQ(ImGui::GetMouseCursor(), ImGuiMouseCursor_None) << "the window draws its own pointer";
+  EXPECT_EQ(Pixel(int(x) + 1, int(y) + 1) >> 16, 250u) << "the first frame, its corner on the pointer";
+  EXPECT_EQ(test::SupportLogFaults(folder_), "");
+
+  writePointer(test::AniFile(bright).substr(0, 60));  // cut short
+  PointerFrames(x + 1, y, false);
+  PointerFrames(x + 2, y, false);
+  EXPECT_EQ(ImGui::GetMouseCursor(), ImGuiMouseCursor_Arrow);
+  const std::string log = test::SupportLogFaults(folder_);
+  EXPECT_NE(log.find("Cursor.ani"), std::string::npos) << log;
+  EXPECT_EQ(log.find("Cursor.ani"), log.rfind("Cursor.ani")) << "once: " << log;
+  ReleaseGamePointer();
 }
 
 }  // namespace

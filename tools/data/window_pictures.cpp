@@ -10,6 +10,7 @@
 #include "core/game_tables_fixed.h"
 #include "core/views/main_window_view.h"
 #include "tools/data/art_palette.h"
+#include "tools/data/cursor_files.h"
 #include "tools/data/text_painter.h"
 
 namespace kal::data {
@@ -163,27 +164,7 @@ std::string HandIcon() {
   hand.Fill(4, 15, 5, 6, skin);       // thumb
   hand.Fill(11, 26, 12, 4, {60, 90, 170});
   hand.Outline({20, 16, 16});
-  std::string out;
-  auto u16 = [&](uint32_t v) { out.push_back(char(v & 0xFF)); out.push_back(char((v >> 8) & 0xFF)); };
-  auto u32 = [&](uint32_t v) { u16(v & 0xFFFF); u16(v >> 16); };
-  const uint32_t pixelBytes = 32 * 32 * 4, maskBytes = 32 * 4;
-  u16(0); u16(1); u16(1);                                  // icon directory, one image
-  out += std::string{32, 32, 0, 0};
-  u16(1); u16(32); u32(40 + pixelBytes + maskBytes); u32(22);
-  u32(40); u32(32); u32(64); u16(1); u16(32); u32(0); u32(pixelBytes + maskBytes); u32(0); u32(0); u32(0); u32(0);
-  for (int y = 31; y >= 0; --y)
-    for (int x = 0; x < 32; ++x) {
-      const Rgb c = hand.Get(x, y);
-      const bool clear = c == kTransparent;
-      out += std::string{char(c.b), char(c.g), char(c.r), char(clear ? 0 : 255)};
-    }
-  for (int y = 31; y >= 0; --y) {
-    uint32_t bits = 0;
-    for (int x = 0; x < 32; ++x)
-      if (hand.Get(x, y) == kTransparent) bits |= 0x80000000u >> x;
-    out += std::string{char(bits >> 24), char((bits >> 16) & 0xFF), char((bits >> 8) & 0xFF), char(bits & 0xFF)};
-  }
-  return out;
+  return IconFile(hand);
 }
 
 // A wooden panel with a gilt frame laid over a picture.
@@ -378,6 +359,7 @@ void WriteWindowPictures(const DemoArt& art, const OutputFolder& out) {
       for (int16_t head : HeadTables(race, gender))
         Write(out, "HEAD/" + std::to_string(head) + ".jpg", Portrait(art, art.characters.heads.at(head)));
   out.Write("EXTRAS/Hand.ico", HandIcon());
+  out.Write("RECURSOS/Cursor.ani", GamePointerFile());
 }
 
 Image WindowBackground(const TextPainter& text, int w, int h, const std::string& title) { return Window(text, w, h, title); }

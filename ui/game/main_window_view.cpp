@@ -23,6 +23,7 @@
 #include "protocol/account_data.h"
 #include "game/main_window_timers.h"
 #include "ui/game/custom_keys_window.h"
+#include "ui/game/game_pointer.h"
 #include "ui/game/main_window_shortcuts.h"
 #include "ui/game/world_map_window.h"
 #include "ui/ui_console_view.h"
@@ -187,6 +188,7 @@ void DrawMainWindow() {
   DrawMainShortcuts();
   HandleWindowBackground();
   HandleWindowBackgroundClick();
+  DrawGamePointer();
 }
 
 bool WindowHasFocus() {
@@ -201,7 +203,10 @@ void RegisterMainWindow() {
   FormLayout layout{800, 600, false};
   layout.background = false;
   RegisterFormView(FormId::frmMain, DrawMainWindow, layout);
-  Forms().OnUnload(FormId::frmMain, ReleaseMainPictures);
+  Forms().OnUnload(FormId::frmMain, [] {
+    ReleaseMainPictures();
+    ReleaseGamePointer();
+  });
   Forms().OnShow(FormId::frmMain, [] {
     Forms().Get(FormId::frmMain).left = 0;
     Forms().Get(FormId::frmMain).top = 0;
