@@ -1,0 +1,171 @@
+#pragma once
+// The real client in a real X window on Xvfb, driven by xdotool, against the real server
+// process on the demo world: accounts stored before the server opens its file, the two
+// processes started, and the way into the world as a player takes it.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "server/account_store.h"
+#include "server/world_maps.h"
+#include "support/child_process.h"
+#include "support/demo_world.h"
+#include "support/virtual_display.h"
+#include "tools/data/demo_world_table.h"
+
+namespace kal::test {
+
+struct Tile {
+  int x = 0, y = 0;
+  bool operator==(const Tile&) const = default;
+};
+
+class RealClientTest : public ::testing::Test {
+ public:
+  static constexpr const char* kPassword = "secreto9";
+  static constexpr int kHashIterations = 1000;
+  // The map view's corner in the game window, and its centre tile's offset in tiles.
+  static constexpr int kViewLeft = 16, kViewTop = 152, kHalfViewX = 8, kHalfViewY = 6;
+
+ protected:
+  void SetUp() override {
+    if (!OnPath("Xvfb") || !OnPath("xdotool")) GTEST_SKIP() << "Xvfb or xdotool is not installed";
+    ASSERT_FALSE(display_.Display().empty()) << "Xvfb did not start";
+    world_ = DemoWorldFolder::Get().Path();
+    ASSERT_FALSE(world_.empty()) << DemoWorldFolder::Get().Log();
+    base_ = std::filesystem::temp_directory_path() / ("kal_real_client_" + std::to_string(getpid()));
+    std::filesystem::remove_all(base_);
+    std::filesystem::create_directories(base_);
+  }
+  void TearDown() override { std::filesystem::remove_all(base_); }
+
+  std::filesystem::path Database() const { return base_ / "cuentas.db"; }
+
+  // An account (password kPassword) with one character of the demo town standing at `at`;
+  // `adjust` changes the record before it is stored.
+  void PrepareAccount(const std::string& account, const std::string& character, Tile at,
+                      const std::function<void(server::CharacterRecord&)>& adjust = {}) {
+    server::AccountStore store(Database(), kHashIterations);
+    ASSERT_TRUE(store.CreateAccount(account, kPassword, "2468", account + "@correo.com"));
+    server::CharacterRecord r;
+    r.AccountId = store.FindAccount(account)->Id;
+    r.Slot = 1;
+    r.Name = character;
+    r.Class = 3;
+    r.Map = data::kStartMap;
+    r.X = static_cast<uint8_t>(at.x);
+    r.Y = static_cast<uint8_t>(at.y);
+    r.Health = 30;
+    if (adjust) adjust(r);
+    ASSERT_TRUE(store.CreateCharacter(r));
+  }
+
+  // The demo town as the server reads it.
+  const server::ServerMap& Town() {
+    std::vector<std::string> problems;
+    maps_ = server::LoadWorldMaps(world_, problems);
+    const server::ServerMap* town = maps_.Find(data::kStartMap);
+    EXPECT_NE(town, nullptr);
+    return *town;
+  }
+
+  ChildProcess StartServer() {
+    return ChildProcess({KAL_SERVER_BINARY, "--data", world_.string(), "--db", Database().string(), "--port", "0",
+                         "--hash-iterations", std::to_string(kHashIterations)},
+                        {});
+  }
+  // The port the server reports once it listens ("escuchando en 127.0.0.1:<port>, ...").
+  static std::optional<uint16_t> ListeningPort(ChildProcess& server) {
+    static const std::string kListening = "escuchando en 127.0.0.1:";
+    if (!server.WaitForOutput(", base de datos")) return std::nullopt;
+    const size_t at = server.Output().find(kListening);
+    if (at == std::string::npos) return std::nullopt;
+    std::istringstream number(server.Output().substr(at + kListening.size()));
+    int port = 0;
+    if (!(number >> port) || port <= 0 || port > 65535) return std::nullopt;
+    return static_cast<uint16_t>(port);
+  }
+  ChildProcess StartClient(uint16_t port) {
+    return ChildProcess({KAL_CLIENT_BINARY, "--home", world_.string(), "/NORES"},
+                        {{"XDG_CONFIG_HOME", (base_ / "config").string()},
+                         {"KALVORIA_HOME", ""},
+                         {"SDL_VIDEODRIVER", "x11"},
+                         {"SDL_AUDIODRIVER", "dummy"},
+                         {"DISPLAY", display_.Display()},
+                         {"KALVORIA_SERVER_HOST", "127.0.0.1"},
+                         {"KALVORIA_SERVER_PORT", std::to_string(port)}});
+  }
+
+  // The full-screen question answered No, the account and password typed, the list's first
+  // character played and its name typed back: standing at `at`.
+  void EnterTheWorld(ChildProcess& client, const std::string& account, const std::string& character, Tile at) {
+    ASSERT_TRUE(client.WaitForOutput("kalvoria: message box shown", std::chrono::seconds(120))) << client.Output();
+    Xdotool({"search", "--sync", "--name", "Kalvoria MO", "windowfocus", "--sync"});
+    Xdotool({"key", "Escape"});
+    ASSERT_TRUE(ClientReports(client, "kalvoria: frmConnect shown")) << client.Output();
+    Xdotool({"type", "--delay", "30", account});
+    Xdotool({"key", "Tab"});
+    Xdotool({"type", "--delay", "30", kPassword});
+    Xdotool({"key", "Return"});
+    ASSERT_TRUE(ClientReports(client, "kalvoria: FrmCuenta shown")) << client.Output();
+    // The first entry of the list, then "Jugar", where the account window draws them.
+    ClickAt(100, 103);
+    ClickAt(445, 106);
+    ASSERT_TRUE(ClientReports(client, "kalvoria: input box shown")) << client.Output();
+    Xdotool({"type", "--delay", "30", character});
+    Xdotool({"key", "Return"});
+    ASSERT_TRUE(ClientReports(client, "kalvoria: frmMain shown")) << client.Output();
+    const std::string standing = "kalvoria: position " + std::to_string(at.x) + " " + std::to_string(at.y);
+    ASSERT_TRUE(ClientReports(client, standing)) << client.Output();
+  }
+  // The first entry of a run brings a tip over the map; the player puts it away.
+  void PutTheTipAway(ChildProcess& client) {
+    if (!client.WaitForOutput("kalvoria: frmtip shown", std::chrono::seconds(5))) return;
+    Xdotool({"key", "Escape"});
+    ASSERT_TRUE(ClientReports(client, "kalvoria: frmtip closed")) << client.Output();
+  }
+
+  void Xdotool(std::vector<std::string> args) {
+    args.insert(args.begin(), "xdotool");
+    ChildProcess tool(args, {{"DISPLAY", display_.Display()}});
+    EXPECT_EQ(tool.Wait(), 0) << args[1];
+  }
+  void ClickAt(int x, int y) {
+    Xdotool({"search", "--name", "Kalvoria MO", "mousemove", "--window", "%1", std::to_string(x), std::to_string(y),
+             "click", "1"});
+  }
+  // The centre of a map tile in the game window while the player stands at `at`.
+  void ClickTile(Tile tile, Tile at) {
+    ClickAt(kViewLeft + (tile.x - at.x + kHalfViewX) * 32 + 16, kViewTop + (tile.y - at.y + kHalfViewY) * 32 + 16);
+  }
+
+  // Waits for the client's line; when it does not come, the screen is kept in the build
+  // for whoever looks into the failure.
+  bool ClientReports(ChildProcess& client, const std::string& line) {
+    if (client.WaitForOutput(line)) return true;
+    KeepScreen("real_client_failure.png");
+    return false;
+  }
+  void KeepScreen(const std::string& name) {
+    if (!OnPath("import")) return;
+    const std::filesystem::path shot = std::filesystem::path(KAL_BINARY_DIR) / "artifacts" / name;
+    std::filesystem::create_directories(shot.parent_path());
+    ChildProcess import({"import", "-window", "root", shot.string()}, {{"DISPLAY", display_.Display()}});
+    import.Wait();
+  }
+
+  std::filesystem::path world_, base_;
+  VirtualDisplay display_;
+
+ private:
+  server::WorldMaps maps_;
+};
+
+}  // namespace kal::test
