@@ -11,14 +11,6 @@ constexpr int64_t kMaxRequestAmount = std::numeric_limits<int32_t>::max();
 
 bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
-// The character's Windows-1252 code, or -1 when it has none.
-int AnsiCode(char32_t c) {
-  if (c == U'?') return '?';
-  const std::string byte = Utf8ToCp1252(CodePointsToUtf8(std::u32string(1, c)));
-  if (byte.size() != 1 || byte[0] == '?') return -1;
-  return static_cast<unsigned char>(byte[0]);
-}
-
 std::string Coins(int64_t amount) { return amount == 1 ? " moneda" : " monedas"; }
 
 }  // namespace
@@ -44,14 +36,14 @@ int32_t TradeAmount(std::string_view digits) {
 
 bool TradeChatKeyAccepts(char32_t c) {
   if (c == 8) return true;
-  const int code = AnsiCode(c);
+  const int code = Cp1252Code(c);
   return code >= 32 && code <= 250;
 }
 
 std::string TradeChatText(std::string_view utf8) {
   std::u32string kept;
   for (const char32_t c : Utf8ToCodePoints(utf8)) {
-    const int code = AnsiCode(c);
+    const int code = Cp1252Code(c);
     if (code >= 32 && code <= 250) kept += c;
   }
   return CodePointsToUtf8(kept);
