@@ -45,9 +45,9 @@ void ReportProgress() {
     int shownPasses = 0, hiddenPasses = 0;
     bool up = false;
   };
-  static std::array<Watched, 7> forms = {{{FormId::frmConnect}, {FormId::FrmCuenta}, {FormId::frmMain},
+  static std::array<Watched, 8> forms = {{{FormId::frmConnect}, {FormId::FrmCuenta}, {FormId::frmMain},
                                           {FormId::frmtip}, {FormId::frmComerciar}, {FormId::frmBancoObj},
-                                          {FormId::FrmCantidad}}};
+                                          {FormId::FrmCantidad}, {FormId::frmComerciarUsu}}};
   for (Watched& w : forms) {
     const bool visible = Forms().IsVisible(w.form);
     const std::string name(FormName(w.form));

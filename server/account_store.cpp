@@ -333,6 +333,17 @@ void AccountStore::SaveCharacter(const CharacterRecord& c) {
       .Bind(20, JoinNumbers(c.Spells)).Bind(21, EncodeInventory(c.Bank)).Bind(22, c.BankGold).Run();
 }
 
+void AccountStore::SaveCharacters(std::initializer_list<const CharacterRecord*> records) {
+  Exec(db_, "BEGIN IMMEDIATE;");
+  try {
+    for (const CharacterRecord* record : records) SaveCharacter(*record);
+  } catch (...) {
+    sqlite3_exec(db_, "ROLLBACK;", nullptr, nullptr, nullptr);
+    throw;
+  }
+  Exec(db_, "COMMIT;");
+}
+
 void AccountStore::RemoveCharacter(int64_t accountId, int64_t characterId) {
   st_->removeCharacter.Bind(1, characterId).Bind(2, accountId).Run();
 }

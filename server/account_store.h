@@ -3,6 +3,7 @@
 // parameters; secrets are stored only as salted slow digests (password_hash.h).
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,6 +46,8 @@ class AccountStore {
   // Stores a new character (its Id is filled in); false when the name is taken.
   bool CreateCharacter(CharacterRecord& record);
   void SaveCharacter(const CharacterRecord& record);
+  // Saves the characters in one transaction: all of them or, on a failure, none.
+  void SaveCharacters(std::initializer_list<const CharacterRecord*> records);
   void RemoveCharacter(int64_t accountId, int64_t characterId);
   // The first `count` characters by level (then experience), or by gold: name and value.
   std::vector<std::pair<std::string, int64_t>> Leaders(bool byGold, size_t count);

@@ -145,7 +145,7 @@ void GameServer::HandleMessage(Client& c, const uint8_t* data, size_t size) {
       auto m = DecodeWhole<ClientLeftClick>(data, size);
       return LeftClick(c, m.X, m.Y);
     }
-    case ClientComerciar::kId: return OpenCounter(c, Counter::Merchant);
+    case ClientComerciar::kId: return Comerciar(c);
     case ClientBoveda::kId: return OpenCounter(c, Counter::Bank);
     case ClientMerchantBuy::kId: {
       auto m = DecodeWhole<ClientMerchantBuy>(data, size);
@@ -167,6 +167,15 @@ void GameServer::HandleMessage(Client& c, const uint8_t* data, size_t size) {
     case ClientDepositar::kId: return BankGold(c, DecodeWhole<ClientDepositar>(data, size).Gold, true);
     case ClientRetirar::kId: return BankGold(c, DecodeWhole<ClientRetirar>(data, size).Gold, false);
     case ClientBankClose::kId: return CloseCounter(c, Counter::Bank);
+    case ClientPlayerTradeOffer::kId: {
+      auto m = DecodeWhole<ClientPlayerTradeOffer>(data, size);
+      return ChangePlayerOffer(c, m.InventorySlot, m.Amount, m.OfferSlot);
+    }
+    case ClientPlayerTradeConfirm::kId: return ConfirmPlayerOffer(c);
+    case ClientPlayerTradeAccept::kId: return AcceptPlayerOffer(c);
+    case ClientPlayerTradeReject::kId: return RejectPlayerOffer(c);
+    case ClientPlayerTradeClose::kId: return CancelPlayerTrade(c);
+    case ClientPlayerTradeChat::kId: return PlayerTradeChat(c, DecodeWhole<ClientPlayerTradeChat>(data, size).Text);
     case ClientKeyActionL::kId:  // the client's position refresh key
       if (Actor* a = PlayerOf(c)) Send(c, MsgPositionSync{.X = a->X, .Y = a->Y});
       return;

@@ -16,6 +16,7 @@
 #include "server/account_store.h"
 #include "server/character_record.h"
 #include "server/login_throttle.h"
+#include "server/player_trade_rules.h"
 #include "server/world_maps.h"
 
 namespace kal::server {
@@ -154,7 +155,7 @@ class GameServer {
   void SendProfile(Client& c, uint8_t x, uint8_t y);
 
   // --- the merchant and the bank (world_trade.cpp) ---
-  enum class Counter { None, Merchant, Bank };
+  enum class Counter { None, Merchant, Bank, Player };
   void LeftClick(Client& c, uint8_t x, uint8_t y);
   void OpenCounter(Client& c, Counter wanted);  // "/COMERCIAR", "/BOVEDA" on the clicked creature
   void OpenMerchant(Client& c);
@@ -167,6 +168,22 @@ class GameServer {
   void BankGold(Client& c, int32_t gold, bool deposit);
   void SendBankSlot(Client& c, const Actor& a, int slot);
   Actor* CounterPlayer(Client& c, Counter expected);
+
+  // --- trading between two players (world_player_trade.cpp) ---
+  void Comerciar(Client& c);  // "/COMERCIAR": the clicked creature's counter, or the clicked player
+  void AskPlayerTrade(Client& c, Actor& a, Actor& other);
+  void OpenPlayerTrade(Client& c, Actor& a, Client& oc, Actor& other);
+  Client* TradePartner(Client& c);
+  void ChangePlayerOffer(Client& c, uint8_t inventorySlot, int32_t amount, uint8_t offerSlot);
+  void SendOfferSlot(Client& to, const TradeOffer& offer, uint8_t offerSlot);
+  void ConfirmPlayerOffer(Client& c);
+  void AcceptPlayerOffer(Client& c);
+  void RejectPlayerOffer(Client& c);
+  void PlayerTradeChat(Client& c, const std::string& text);
+  void CancelPlayerTrade(Client& c);  // the cancel button, or the connection gone
+  // Ends the trade for both sides, nothing moved; `toPartner` tells the other side why.
+  void EndPlayerTrade(Client& c, const std::string& toSelf, const std::string& toPartner);
+  void SwapPlayerOffers(Client& c, Client& oc);
 
   // --- creatures (world_creatures.cpp) ---
   void SpawnCreatures(uint32_t now);
@@ -193,6 +210,9 @@ class GameServer {
     int16_t PendingSpell = 0;
     int16_t Target = 0;  // the creature or player last clicked
     Counter Trading = Counter::None;
+    int16_t TradeAsked = 0;    // the player this one asked to trade with
+    int16_t TradePartner = 0;  // while trading with a player, his character
+    TradeOffer Offer;
   };
 
   struct Party {

@@ -141,6 +141,8 @@ void GameServer::SendFullState(Client& c, Actor& a) {
 }
 
 void GameServer::LeaveWorld(Client& c, bool sendGameEnd) {
+  if (c.Trading == Counter::Player) CancelPlayerTrade(c);
+  c.TradeAsked = 0;
   if (Actor* a = PlayerOf(c)) {
     a->Record.Map = a->Map;
     a->Record.X = a->X;

@@ -4,12 +4,14 @@
 #include "trade/amount_window.h"
 #include "trade/bank_window.h"
 #include "trade/merchant_window.h"
+#include "trade/player_trade_window.h"
 
 namespace kal {
 
 void InstallTradeWindowActions() {
   Forms().OnShow(FormId::frmComerciar, MerchantWindowLoaded);
   Forms().OnShow(FormId::frmBancoObj, BankWindowLoaded);
+  Forms().OnShow(FormId::frmComerciarUsu, PlayerTradeWindowLoaded);
   Forms().OnUnload(FormId::FrmCantidad, AmountWindowUnloaded);
 }
 

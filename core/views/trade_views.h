@@ -52,9 +52,21 @@ struct PlayerTradeView {  // frmComerciarUsu
   InventoryGrid OwnGold;         // picInvOroProp
   InventoryGrid OwnGoldOffer;    // picInvOroOfertaProp
   InventoryGrid OtherGoldOffer;  // picInvOroOfertaOtro
+  // The grid controls over them: the selections the buttons work on.
+  clsGrapchicalInventory UserControl;
+  clsGrapchicalInventory OwnOfferControl;
+  clsGrapchicalInventory OtherOfferControl;
+  clsGrapchicalInventory OwnGoldControl;
+  clsGrapchicalInventory OwnGoldOfferControl;
+  clsGrapchicalInventory OtherGoldOfferControl;
   ConsoleModel CommerceConsole;
   bool AcceptRejectEnabled = false;
   bool ConfirmEnabled = false;
+  std::string Amount;  // txtAgregar: digits only
+  bool AmountEnabled = true;
+  bool AddRemoveVisible = true;  // imgAgregar, imgQuitar: hidden once the offer is confirmed
+  std::string ChatText;     // SendTxt
+  std::string PendingChat;  // the last accepted content of SendTxt
 };
 
 inline MerchantView& MerchantWindow() {

@@ -9,9 +9,9 @@
 #include "engine/fixed_graphics.h"
 #include "net/dispatch.h"
 #include "net/handlers/handler_support.h"
-#include "net/handlers/trade_return.h"
 #include "net/messages/server_player.h"
 #include "net/queues.h"
+#include "trade/player_trade_window.h"
 
 namespace kal {
 namespace {
@@ -35,10 +35,6 @@ void RefreshSlot(InventoryGrid& grid, int slot, const SlotItem& source) {
   SlotItem& target = grid.slots[static_cast<size_t>(slot)];
   if (target.ObjIndex == source.ObjIndex) target.Amount = source.Amount;
   else target = source;
-}
-
-void PrintCommerceMsg(const std::string& text, int font) {
-  PrintConsoleFont(PlayerTradeWindow().CommerceConsole, text, font, true);
 }
 
 void HandleMerchantOpen() {
@@ -188,23 +184,6 @@ void HandlePlayerTradeClose() {
 }
 
 }  // namespace
-
-void UpdateInvCom(int16_t object, int32_t amount) {
-  InventoryGrid& user = PlayerTradeWindow().User;
-  for (int slot = 1; slot <= kInventorySlots && user.Valid(slot); ++slot) {
-    SlotItem& item = user.slots[static_cast<size_t>(slot)];
-    if (item.ObjIndex != object) continue;
-    const int32_t held = MainItems().Item(slot).Amount;
-    const int64_t room = int64_t{held} - item.Amount;
-    if (room <= 0) continue;
-    if (room >= amount) {
-      item.Amount += amount;
-      return;
-    }
-    item.Amount = held;
-    amount -= static_cast<int32_t>(room);
-  }
-}
 
 void RegisterTradeHandlers() {
   RegisterHandler(MsgMerchantOpen::kId, HandleMerchantOpen);

@@ -54,7 +54,8 @@ using DemoServerMessages = ServerCatalogue<
     MsgPingReply, MsgPartyMembers, MsgPartyRequests, MsgPartyTotals, MsgQuestNames, MsgQuestText,
     MsgRankingWindow, MsgTravelWindow, MsgProfileWindow, MsgMerchantSlotSet, MsgMerchantOpen,
     MsgMerchantRefresh, MsgMerchantClose, MsgBankSlotSet, MsgBankOpen, MsgBankRefresh, MsgBankClose,
-    MsgSetBankGold>;
+    MsgSetBankGold, MsgPlayerTradeOpen, MsgPlayerTradeSlot, MsgPlayerTradeConfirmed, MsgOfferItemRefused,
+    MsgPlayerTradeClose, MsgPlayerTradeChat>;
 
 // Whole messages taken off the front of a byte stream.
 class MessageStream {

@@ -86,6 +86,7 @@ class GameE2eTest : public HeadlessUiTest {
     Session() = SessionState{};
     Account() = AccountData{};
     CustomKeys().LoadDefaults();
+    MainInput() = MainWindowInput{};  // a talk box an earlier test opened is not this one's
     InitActionTimers(ActionTimers());
     MainEnvironment().AppActive = [] { return true; };  // the dummy driver never gives focus
   }

@@ -24,6 +24,7 @@
 #include "support/support_log.h"
 #include "tools/data/demo_world_table.h"
 #include "ui_e2e/game_e2e_fixture.h"
+#include "ui_e2e/second_player.h"
 
 namespace kal::test {
 namespace {
@@ -50,30 +51,6 @@ class SocialPathTest : public GameE2eTest {
   }
 
   static void EnterAsAna() { EnterTheWorld(kAccount, "Ana"); }
-};
-
-// Bruno plays from his own connection: logged in, then whatever the step needs.
-class SecondPlayer {
- public:
-  explicit SecondPlayer(uint16_t port) : client_(port) {}
-  bool Enter() {
-    ClientLoginChar login;
-    login.Name = "bruno";
-    login.Password = GameE2eTest::kPassword;
-    login.CharacterName = "Bruno";
-    client_.Say(login);
-    return client_.WaitFor<MsgGameStart>().has_value();
-  }
-  template <class M>
-  void Say(M message) {
-    client_.Say(std::move(message));
-    // The server takes no more than 80 messages a second from one connection.
-    std::this_thread::sleep_for(std::chrono::milliseconds(15));
-  }
-  LoopbackClient& Client() { return client_; }
-
- private:
-  LoopbackClient client_;
 };
 
 uint8_t HeadingTowards(int dx, int dy) {
@@ -140,7 +117,7 @@ TEST_F(SocialPathTest, PartyQuestRankingProfileTravelAndTips) {
 
   // A party: Ana founds it, Bruno asks, Ana accepts him from the requests view.
   SecondPlayer bruno(server_->Port());
-  ASSERT_TRUE(bruno.Enter());
+  ASSERT_TRUE(bruno.Enter("bruno", "Bruno", kPassword));
   WritePartyAction(1);  // the party icon
   ASSERT_TRUE(PassUntil([] { return Forms().IsVisible(FormId::frmParty); }));
   EXPECT_EQ(SocialWindows().Party.lblUser[0], "Ana");

@@ -14,6 +14,7 @@
 #include "tools/data/social_pictures.h"
 #include "tools/data/sound_effects.h"
 #include "tools/data/trade_window_pictures.h"
+#include "tools/data/user_trade_pictures.h"
 #include "tools/data/window_pictures.h"
 #include "tools/data/world_map_picture.h"
 #include "tools/data/world_maps.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
     WriteSocialPictures(out);
     WriteWorldMapPicture(art, out);
     WriteTradeWindowPictures(out);
+    WriteUserTradePictures(out);
   } catch (const std::exception& e) {
     std::cerr << "kalvoria-data: " << e.what() << "\n";
     return 1;

@@ -9,6 +9,7 @@ void RegisterTradeWindows() {
   RegisterMerchantWindow();
   RegisterBankWindow();
   RegisterAmountWindow();
+  RegisterPlayerTradeWindow();
 }
 
 }  // namespace kal
