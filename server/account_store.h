@@ -46,6 +46,8 @@ class AccountStore {
   bool CreateCharacter(CharacterRecord& record);
   void SaveCharacter(const CharacterRecord& record);
   void RemoveCharacter(int64_t accountId, int64_t characterId);
+  // Gives the named character a staff rank (0..5); false when there is no such character.
+  bool SetStaffRank(const std::string& name, uint8_t rank);
   // The first `count` characters by level (then experience), or by gold: name and value.
   std::vector<std::pair<std::string, int64_t>> Leaders(bool byGold, size_t count);
 

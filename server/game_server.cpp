@@ -105,6 +105,8 @@ void GameServer::HandleMessage(Client& c, const uint8_t* data, size_t size) {
     return ChangeSecretInGame(c, m.Current, m.New, true);
   }
   if (c.CharIndex == 0) return;  // world messages before entering the world are ignored
+  if (id == kStaffMessageId) return StaffCommand(c, data, size);
+  if (id == ClientGM::kId) return AskForHelp(c);
   switch (id) {
     case ClientWalk::kId: return Walk(c, DecodeWhole<ClientWalk>(data, size).Heading);
     case ClientTurn::kId: return Turn(c, DecodeWhole<ClientTurn>(data, size).Heading);

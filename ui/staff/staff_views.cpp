@@ -1,0 +1,14 @@
+#include "ui/staff/staff_views.h"
+
+namespace kal {
+
+void RegisterStaffViews() {
+  RegisterPanelGmView();
+  RegisterPanelGmsView();
+  RegisterSpawnListView();
+  RegisterSearchView();
+  RegisterHelpRequestsView();
+  RegisterFollowPanelView();
+}
+
+}  // namespace kal

@@ -1,0 +1,62 @@
+#include "ui/staff/staff_window.h"
+
+#include <imgui.h>
+#include <imgui_stdlib.h>
+
+#include "core/dialogs.h"
+#include "ui/account/account_widgets.h"
+
+namespace kal {
+
+void StaffWindow::Register(void (*draw)()) {
+  FormLayout layout{static_cast<int>(width_), static_cast<int>(height_)};
+  layout.keepsKeys = true;
+  RegisterFormView(form_, draw, layout);
+  mover_.Initialize(form_);
+  Forms().OnUnload(form_, [this] { clicked_ = nullptr; });
+}
+
+bool StaffWindow::Begin() {
+  if (clicked_) {
+    std::function<void()> work = std::move(clicked_);
+    clicked_ = nullptr;
+    work();
+    if (!Forms().IsVisible(form_)) return false;
+  }
+  ImGui::TextColored(ImVec4(1.0f, 0.85f, 0.4f, 1.0f), "%s", caption_);
+  ImGui::Separator();
+  return true;
+}
+
+bool StaffWindow::KeyPressedHere(int imguiKey) const {
+  return Dialogs().Empty() && ImGui::IsWindowFocused(ImGuiFocusedFlags_RootAndChildWindows) && KeyPressed(imguiKey);
+}
+
+void StaffWindow::CloseButton(const char* caption) {
+  const FormId form = form_;
+  if (ImGui::Button(caption) || KeyPressedHere(ImGuiKey_Escape)) Later([form] { Forms().Unload(form); });
+}
+
+bool StaffList(const char* id, const std::vector<std::string>& items, int& selected, float width, int rows) {
+  bool clicked = false;
+  const float height = ImGui::GetTextLineHeightWithSpacing() * float(rows) + 6;
+  if (ImGui::BeginListBox(id, ImVec2(width, height))) {
+    for (size_t i = 0; i < items.size(); ++i) {
+      ImGui::PushID(static_cast<int>(i));
+      if (ImGui::Selectable(items[i].c_str(), selected == static_cast<int>(i))) {
+        selected = static_cast<int>(i);
+        clicked = true;
+      }
+      ImGui::PopID();
+    }
+    ImGui::EndListBox();
+  }
+  return clicked;
+}
+
+bool StaffTextBox(const char* id, std::string& text, float width) {
+  ImGui::SetNextItemWidth(width);
+  return ImGui::InputText(id, &text, ImGuiInputTextFlags_EnterReturnsTrue);
+}
+
+}  // namespace kal

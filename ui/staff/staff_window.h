@@ -1,0 +1,49 @@
+#pragma once
+// What the staff windows share: plain widgets (these windows have no pictures), the
+// window's caption on top, the drag by the background, keys for the focused window, and a
+// click's work run at the start of the next frame, so a window never frees what it draws.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/forms.h"
+#include "ui/form_views.h"
+#include "ui/widgets/form_movement.h"
+
+namespace kal {
+
+class StaffWindow {
+ public:
+  StaffWindow(FormId form, const char* caption, float width, float height)
+      : form_(form), caption_(caption), width_(width), height_(height) {}
+
+  void Register(void (*draw)());
+  // Runs the pending click and draws the caption; false when the window is gone.
+  bool Begin();
+  void End() { mover_.Update(); }
+
+  void Later(std::function<void()> work) { clicked_ = std::move(work); }
+  // The window has the keyboard and no message box is up.
+  bool KeyPressedHere(int imguiKey) const;
+  // The window's "Cerrar": Escape or the button unload it.
+  void CloseButton(const char* caption = "Cerrar");
+
+  FormId Form() const { return form_; }
+  float Width() const { return width_; }
+  float Height() const { return height_; }
+
+ private:
+  FormId form_;
+  const char* caption_;
+  float width_, height_;
+  clsFormMovementManager mover_;
+  std::function<void()> clicked_;
+};
+
+// A list box of `rows` rows; the clicked row becomes `selected`. True on a click.
+bool StaffList(const char* id, const std::vector<std::string>& items, int& selected, float width, int rows);
+
+// A text box of the given width. True when Enter was pressed in it.
+bool StaffTextBox(const char* id, std::string& text, float width);
+
+}  // namespace kal
