@@ -60,7 +60,7 @@ void CreateSelectedObject() {
   if (!object) return MsgBox("Error, seleccione un OBJETO.");
   const auto number = WholeNumber(*object);
   if (!number || *number < INT16_MIN || *number > INT16_MAX) return;
-  if (v.txtCant.empty()) v.txtCant = "1";
+  if (v.txtCant.empty()) v.txtCant.assign(1, '1');
   WriteCI(static_cast<int16_t>(*number), *CreateAmount(v.txtCant));
 }
 

@@ -48,27 +48,27 @@ TEST_F(PanelButtons_, EachButtonSendsItsBytes) {
       {"no user: nothing", "/IRA", "", {}, B{}},
       {"penalties", "/PENAS", "Ana", {}, EncodeMessage(ClientPenas{"Ana"})},
       {"execute, confirmed", "/EJECUTAR", "Ana", {Yes}, B{92, 36}.S("Ana"),
-       {"Atencion!|\xC2\xBFSeguro desea ejecutar a Ana?"}},
+       {"Atencion!|¿Seguro desea ejecutar a Ana?"}},
       {"execute, refused", "/EJECUTAR", "Ana", {No}, B{}},
       {"faction reset", "/RAJAR", "Ana", {Yes}, B{92, 98}.S("Ana"),
-       {"Atencion!|\xC2\xBFSeguro desea resetear la facci\xC3\xB3n de Ana?"}},
+       {"Atencion!|¿Seguro desea resetear la facción de Ana?"}},
       {"out of the dark legion", "/NOCAOS", "Ana", {Yes}, B{92, 79}.S("Ana"),
-       {"Atencion!|\xC2\xBFSeguro desea expulsar a Ana de la legi\xC3\xB3n oscura?"}},
+       {"Atencion!|¿Seguro desea expulsar a Ana de la legión oscura?"}},
       // A text.
       {"console message", "/GMSG", "", {std::string("hola")}, B{92, 1}.S("hola"),
        {"Mensaje por consola de GM|Escriba el mensaje."}},
       {"role-master message", "/RMSG", "", {std::string("rol")}, B{92, 45}.S("rol")},
       {"empty message: nothing", "/SMSG", "", {std::string("")}, B{}},
       {"clan ban, confirmed", "/BANCLAN", "", {std::string("Lobos"), Yes}, B{92, 74}.S("Lobos"),
-       {"Banear clan|Escriba el nombre del clan.", "Atencion!|\xC2\xBFSeguro desea banear al clan Lobos?"}},
+       {"Banear clan|Escriba el nombre del clan.", "Atencion!|¿Seguro desea banear al clan Lobos?"}},
       // A confirmation.
       {"clear help requests", "/BORRAR SOS", "", {Yes}, B{92, 120}},
       {"destroy portal, refused", "/DT", "", {No}, B{}},
       // Command lines.
       {"enemies of a map", "/NENE", "", {std::string("5")}, B{92, 10}.I(5),
-       {"N\xC3\xBAmero de NPCs enemigos.|Indique el mapa."}},
+       {"Número de NPCs enemigos.|Indique el mapa."}},
       {"ban", "/BAN", "Ana", {std::string("bot"), Yes}, B{92, 37}.S("Ana").S("bot"),
-       {"BAN a Ana|Escriba el motivo del ban.", "Atencion!|\xC2\xBFSeguro desea banear a Ana?"}},
+       {"BAN a Ana|Escriba el motivo del ban.", "Atencion!|¿Seguro desea banear a Ana?"}},
       {"jail", "/CARCEL", "Ana", {std::string("spam"), std::string("30")}, B{92, 22}.S("Ana").S("spam").U({30}),
        {"Carcel a Ana|Escriba el motivo de la pena.",
         "Carcel a Ana|Indique el tiempo de condena (entre 0 y 60 minutos)."}},
@@ -78,22 +78,22 @@ TEST_F(PanelButtons_, EachButtonSendsItsBytes) {
       {"warn", "/ADVERTENCIA", "Ana", {std::string("insultos")}, B{92, 24}.S("Ana").S("insultos")},
       {"warn, an @ in the name", "/ADVERTENCIA", "Ana@x", {std::string("insultos")}, B{}},
       {"teleport", "/TELEP", "Ana", {std::string("1 50 60")}, B{92, 12}.S("Ana").I(1).U({50, 60}),
-       {"Transportar a Ana|Indique la posici\xC3\xB3n (MAPA X Y)."}},
+       {"Transportar a Ana|Indique la posición (MAPA X Y)."}},
       {"teleport, a blank in the name", "/TELEP", "Ana Maria", {std::string("1 50 60")}, B{}},
       {"remove a penalty", "/BORRARPENA", "Ana", {std::string("2"), Yes}, B{92, 83}.S("Ana").U({2}).S(""),
-       {"Borrar pena|Indique el n\xC3\xBAmero de la pena a borrar.",
-        "Atencion!|\xC2\xBFSeguro desea borrar la pena 2 a Ana?"}},
+       {"Borrar pena|Indique el número de la pena a borrar.",
+        "Atencion!|¿Seguro desea borrar la pena 2 a Ana?"}},
       {"chat colour, empty is the default", "/CHATCOLOR", "", {std::string("")}, B{92, 130, 0, 255, 0}},
       {"chat colour", "/CHATCOLOR", "", {std::string("1 2 3")}, B{92, 130, 1, 2, 3}},
       {"portal", "/CT", "", {std::string("1 50 50")}, B{92, 50}.I(1).U({50, 50, 0})},
       {"create object", "/CI", "", {std::string("1020 5"), Yes}, B{92, 77}.I(1020).I(5),
-       {"Crear Objeto|Indique el n\xC3\xBAmero del objeto a crear.",
-        "Atencion!|\xC2\xBFSeguro desea crear el objeto 1020 5?"}},
+       {"Crear Objeto|Indique el número del objeto a crear.",
+        "Atencion!|¿Seguro desea crear el objeto 1020 5?"}},
       {"address to name", "/IP2NICK", "", {std::string("10.0.0.1")}, B{92, 48, 10, 0, 0, 1}},
       {"ban an address", "/BANIP", "", {std::string("1.2.3.4"), std::string("bot"), Yes},
        B{92, 75, 1, 1, 2, 3, 4}.S("bot"),
        {"Banear IP|Escriba el ip o el nick del PJ.", "Banear IP|Escriba el motivo del ban.",
-        "Atencion!|\xC2\xBFSeguro desea banear la ip 1.2.3.4?"}},
+        "Atencion!|¿Seguro desea banear la ip 1.2.3.4?"}},
       {"ban an address, nothing typed: both asked, nothing sent", "/BANIP", "",
        {std::string(""), std::string("bot"), Yes}, B{},
        {"Banear IP|Escriba el ip o el nick del PJ.", "Banear IP|Escriba el motivo del ban.", "(no box)"}},
@@ -110,7 +110,9 @@ TEST_F(PanelButtons_, EachButtonSendsItsBytes) {
       seen = Answer(c.answers);
     });
     EXPECT_EQ(sent, c.expected);
-    if (!c.boxes.empty()) EXPECT_EQ(seen, c.boxes);
+    if (!c.boxes.empty()) {
+      EXPECT_EQ(seen, c.boxes);
+    }
     EXPECT_TRUE(Dialogs().Empty());
     Dialogs().Clear();
   }

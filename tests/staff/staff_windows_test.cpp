@@ -27,9 +27,9 @@ TEST_F(StaffWindows_, HelpRequestEntriesNameTheirUser) {
     const char* entry;
     std::optional<std::string> user;
   } cases[] = {
-      {"Consulta Ana-me perd\xC3\xAD", "Ana"},
-      {"Consulta Ana Mar\xC3\xADa-x-y", "Ana Mar\xC3\xAD" "a"},
-      {"Consult\xC3\xA1 Ana-x", "Ana"},  // nine characters, ten bytes
+      {"Consulta Ana-me perdí", "Ana"},
+      {"Consulta Ana María-x-y", "Ana María"},
+      {"Consultá Ana-x", "Ana"},  // nine characters, ten bytes
       {"Consulta -sin nombre", std::nullopt},
       {"corto-x", std::nullopt},
       {"", std::nullopt},
