@@ -29,6 +29,13 @@ std::string HelpEntry(const std::string& name, int16_t map, int x, int y) {
          ")";
 }
 
+MsgShortMsj NotOnline() {
+  MsgShortMsj m;
+  m.Number = kShortMsjNotOnline;
+  m.Font = kFontInfo;
+  return m;
+}
+
 bool Contains(std::string_view text, const std::string& fragment) {
   return LowerCase(text).find(LowerCase(fragment)) != std::string::npos;
 }
@@ -131,13 +138,13 @@ void GameServer::RemoveHelpRequest(const std::string& name) {
 
 void GameServer::GoToPlayer(Client& c, Actor& staff, const std::string& name) {
   Actor* target = PlayerNamed(name);
-  if (!target) return Send(c, MsgShortMsj{.Number = kShortMsjNotOnline, .Font = kFontInfo});
+  if (!target) return Send(c, NotOnline());
   ChangeMap(c, staff, target->Map, target->X, uint8_t(std::min(target->Y + 1, 100)));
 }
 
 void GameServer::BringPlayer(Client& c, Actor& staff, const std::string& name) {
   Actor* target = PlayerNamed(name);
-  if (!target) return Send(c, MsgShortMsj{.Number = kShortMsjNotOnline, .Font = kFontInfo});
+  if (!target) return Send(c, NotOnline());
   Client* theirs = ClientOf(target->Conn);
   if (!theirs || target == &staff) return;
   ChangeMap(*theirs, *target, staff.Map, staff.X, uint8_t(std::min(staff.Y + 1, 100)));
@@ -146,7 +153,7 @@ void GameServer::BringPlayer(Client& c, Actor& staff, const std::string& name) {
 
 void GameServer::Teleport(Client& c, Actor& staff, const StaffTelep& m) {
   Actor* target = m.UserName == "YO" ? &staff : PlayerNamed(m.UserName);
-  if (!target) return Send(c, MsgShortMsj{.Number = kShortMsjNotOnline, .Font = kFontInfo});
+  if (!target) return Send(c, NotOnline());
   if (!maps_.Find(m.Map) || m.X < 1 || m.X > 100 || m.Y < 1 || m.Y > 100)
     return SendConsole(c, "Posición inválida.", kFontInfo);
   Client* theirs = ClientOf(target->Conn);
@@ -207,7 +214,7 @@ void GameServer::SummonCreature(Client& c, Actor& staff, int16_t place) {
 void GameServer::Follow(Client& c, const std::string& name) {
   if (name == "1") return Send(c, MsgFollowPanelToggle{.Open = false});
   Actor* target = PlayerNamed(name);
-  if (!target) return Send(c, MsgShortMsj{.Number = kShortMsjNotOnline, .Font = kFontInfo});
+  if (!target) return Send(c, NotOnline());
   Send(c, MsgFollowPanelToggle{.Open = true});
   Send(c, MsgFollowPanelStats{.First = target->Health, .Second = target->MaxHealth, .Third = target->Record.Mana,
                               .Fourth = MaxMana(target->Record)});
@@ -216,7 +223,7 @@ void GameServer::Follow(Client& c, const std::string& name) {
 void GameServer::Jail(Client& c, Actor& staff, const std::string& name, uint8_t minutes) {
   Actor* target = PlayerNamed(name);
   Client* theirs = target ? ClientOf(target->Conn) : nullptr;
-  if (!theirs) return Send(c, MsgShortMsj{.Number = kShortMsjNotOnline, .Font = kFontInfo});
+  if (!theirs) return Send(c, NotOnline());
   Send(*theirs, MsgShortMsj{.Number = kShortMsjJailedBy, .Font = kFontInfo, .Count = minutes, .Name = staff.Name});
   SendConsole(c, target->Name + " ha sido encarcelado por " + std::to_string(minutes) + " minutos.", kFontInfo);
 }
@@ -224,7 +231,7 @@ void GameServer::Jail(Client& c, Actor& staff, const std::string& name, uint8_t 
 void GameServer::Warn(Client& c, Actor& staff, const std::string& name, const std::string& reason) {
   Actor* target = PlayerNamed(name);
   Client* theirs = target ? ClientOf(target->Conn) : nullptr;
-  if (!theirs) return Send(c, MsgShortMsj{.Number = kShortMsjNotOnline, .Font = kFontInfo});
+  if (!theirs) return Send(c, NotOnline());
   SendConsole(*theirs, "Has sido advertido por " + staff.Name + ": " + reason, kFontStaff);
   SendConsole(c, target->Name + " ha sido advertido.", kFontInfo);
 }

@@ -13,6 +13,7 @@
 #include "net/messages/server_chat.h"
 #include "net/messages/server_player.h"
 #include "net/messages/server_rest_social.h"
+#include "net/messages/server_rest_staff.h"
 #include "net/messages/server_session.h"
 #include "net/messages/server_world.h"
 #include "net/wire.h"
@@ -54,7 +55,8 @@ using DemoServerMessages = ServerCatalogue<
     MsgPingReply, MsgPartyMembers, MsgPartyRequests, MsgPartyTotals, MsgQuestNames, MsgQuestText,
     MsgRankingWindow, MsgTravelWindow, MsgProfileWindow, MsgMerchantSlotSet, MsgMerchantOpen,
     MsgMerchantRefresh, MsgMerchantClose, MsgBankSlotSet, MsgBankOpen, MsgBankRefresh, MsgBankClose,
-    MsgSetBankGold>;
+    MsgSetBankGold, MsgShortMsj, MsgStaffPanelWindow, MsgPlayerNameList, MsgSummonList,
+    MsgHelpRequestsWindow, MsgSearchWindow, MsgSearchResult, MsgFollowPanelToggle, MsgFollowPanelStats>;
 
 // Whole messages taken off the front of a byte stream.
 class MessageStream {

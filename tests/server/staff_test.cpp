@@ -41,7 +41,9 @@ int StoredPlayer(ServerFixture& f, const std::string& name, uint8_t rank, uint8_
   r.Y = uint8_t(data::kStartY);
   r.Health = 30;
   EXPECT_TRUE(f.Store().CreateCharacter(r));
-  if (rank > 0) EXPECT_TRUE(f.Store().SetStaffRank(name, rank));
+  if (rank > 0) {
+    EXPECT_TRUE(f.Store().SetStaffRank(name, rank));
+  }
   const int conn = f.Connect();
   ClientLoginChar login;
   login.Name = account;
@@ -55,8 +57,8 @@ class ServerStaff : public ::testing::Test {
  protected:
   void SetUp() override {
     f.Start(server::ServerLimits{.MaxMessagesPerSecond = 1000});
-    gm = StoredPlayer(f, "Lia", 2, 40);
-    ana = StoredPlayer(f, "Ana", 0, 60);
+    gm = StoredPlayer(f, "Lia", 2, 46);
+    ana = StoredPlayer(f, "Ana", 0, 54);
     f.Advance(10);
   }
   // The character `conn` was told about, by name.
@@ -95,7 +97,7 @@ TEST_F(ServerStaff, HelpRequestsReachStaffAndGoWhenRemoved) {
   EXPECT_TRUE(Said(f.Heard(ana), "Tu consulta fue enviada a los GMs. Aguarda a ser atendido."));
   auto shown = ServerFixture::Only<MsgHelpRequestsWindow>(f.Heard(gm));
   ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0].Requests, "Consulta Ana-Mapa 1 (60, 53)");
+  EXPECT_EQ(shown[0].Requests, "Consulta Ana-Mapa 1 (54, 53)");
   f.Say(gm, StaffShowSos{});
   EXPECT_EQ(ServerFixture::Only<MsgHelpRequestsWindow>(f.Heard(gm)).size(), 1u);
   f.Say(gm, StaffSosRemove{.UserName = "ana"});
@@ -109,7 +111,7 @@ TEST_F(ServerStaff, GoToBringAndTeleport) {
   f.Say(gm, StaffIrA{.UserName = "Ana"});
   auto mine = ServerFixture::Only<MsgCharacterCreate>(f.Heard(gm));
   ASSERT_FALSE(mine.empty());
-  EXPECT_EQ(mine[0].X, 60);
+  EXPECT_EQ(mine[0].X, 54);
   EXPECT_EQ(mine[0].Y, 54);
   f.Say(gm, StaffTelep{.UserName = "YO", .Map = 1, .X = 30, .Y = 60});
   mine = ServerFixture::Only<MsgCharacterCreate>(f.Heard(gm));
