@@ -13,6 +13,7 @@
 #include "net/messages/server_world.h"
 #include "net/wire.h"
 #include "protocol/messages/client_account.h"
+#include "protocol/messages/client_event_bet.h"
 #include "protocol/messages/client_staff.h"
 #include "server/account_store.h"
 #include "server/character_record.h"
@@ -196,6 +197,15 @@ class GameServer {
   void Jail(Client& c, Actor& staff, const std::string& name, uint8_t minutes);
   void Warn(Client& c, Actor& staff, const std::string& name, const std::string& reason);
 
+  // --- staff-run events and bets (world_events.cpp) ---
+  bool StaffOnly(Client& c, Actor& a, uint8_t id, uint8_t sub);
+  void EventCommand(Client& c, const uint8_t* data, size_t size);
+  void CreateEvent(Client& c, const ClientEventCreate& m);
+  void SendEventList(Client& c);
+  void SendEventDetails(Client& c, uint8_t place);  // 1-based
+  void CloseEvent(Client& c, uint8_t place);
+  void BetCommand(Client& c, const uint8_t* data, size_t size);
+
   int Roll(int low, int high);
 
   struct Client {
@@ -283,6 +293,17 @@ class GameServer {
     std::string Name, Entry;
   };
   std::vector<HelpRequest> helpRequests_;  // oldest first, one per player
+  struct RunningEvent {
+    uint8_t Modality = 0;  // 0: the place is free
+    uint8_t Places = 0, MinLevel = 0, MaxLevel = 0;
+    int32_t GoldFee = 0, KvpFee = 0;
+  };
+  std::array<RunningEvent, 5> events_{};
+  struct OpenBet {
+    bool Open = false;
+    std::string Options, Description;
+  };
+  OpenBet bet_;
 };
 
 template <class M>

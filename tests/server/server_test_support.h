@@ -13,6 +13,7 @@
 #include "net/messages/server_chat.h"
 #include "net/messages/server_player.h"
 #include "net/messages/server_rest_social.h"
+#include "net/messages/server_rest_events.h"
 #include "net/messages/server_rest_staff.h"
 #include "net/messages/server_session.h"
 #include "net/messages/server_world.h"
@@ -56,7 +57,8 @@ using DemoServerMessages = ServerCatalogue<
     MsgRankingWindow, MsgTravelWindow, MsgProfileWindow, MsgMerchantSlotSet, MsgMerchantOpen,
     MsgMerchantRefresh, MsgMerchantClose, MsgBankSlotSet, MsgBankOpen, MsgBankRefresh, MsgBankClose,
     MsgSetBankGold, MsgShortMsj, MsgStaffPanelWindow, MsgPlayerNameList, MsgSummonList,
-    MsgHelpRequestsWindow, MsgSearchWindow, MsgSearchResult, MsgFollowPanelToggle, MsgFollowPanelStats>;
+    MsgHelpRequestsWindow, MsgSearchWindow, MsgSearchResult, MsgFollowPanelToggle, MsgFollowPanelStats, MsgTournamentPanel,
+    MsgPacketGambleSv>;
 
 // Whole messages taken off the front of a byte stream.
 class MessageStream {

@@ -11,6 +11,8 @@
 #include "net/messages/server_world.h"
 #include "protocol/messages/client_account.h"
 #include "protocol/messages/client_commands.h"
+#include "protocol/messages/client_event_bet.h"
+#include "net/messages/server_rest_events.h"
 #include "protocol/messages/client_staff.h"
 #include "server/server_options.h"
 #include "server_fixture.h"
@@ -174,6 +176,48 @@ TEST_F(ServerStaff, JailWarnFollowAndTheRest) {
   EXPECT_FALSE(ServerFixture::Only<MsgFollowPanelToggle>(f.Heard(gm))[0].Open);
   f.Say(gm, StaffLluvia{});
   EXPECT_TRUE(Said(f.Heard(gm), "Ese comando no está disponible en este servidor."));
+}
+
+TEST_F(ServerStaff, EventsAreCreatedListedShownAndClosedByStaffOnly) {
+  f.Heard(gm);
+  ClientEventCreate create;
+  create.Modality = 2;
+  create.Places = 10;
+  create.MinLevel = 1;
+  create.MaxLevel = 47;
+  create.GoldFee = 25000;
+  f.Say(ana, create);
+  EXPECT_TRUE(Said(f.Heard(ana), "No tienes permiso para usar comandos de GM."));
+  f.Say(gm, create);
+  EXPECT_TRUE(Said(f.Heard(gm), "Evento creado: DagaRusa."));
+  f.Say(gm, ClientEventListRequest{});
+  auto list = ServerFixture::Only<MsgTournamentPanel>(f.Heard(gm));
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0].Modalities, (std::array<uint8_t, 5>{2, 0, 0, 0, 0}));
+  f.Say(gm, ClientEventSelect{1});
+  const auto details = ServerFixture::Only<MsgTournamentPanel>(f.Heard(gm));
+  ASSERT_EQ(details.size(), 1u);
+  EXPECT_EQ(details[0].Places, 10);
+  EXPECT_EQ(details[0].Gold, 25000);
+  f.Say(gm, ClientEventClose{1});
+  const Messages closed = f.Heard(gm);
+  EXPECT_TRUE(Said(closed, "Evento cerrado: DagaRusa."));
+  ASSERT_EQ(ServerFixture::Only<MsgTournamentPanel>(closed).size(), 1u);
+  EXPECT_EQ(ServerFixture::Only<MsgTournamentPanel>(closed)[0].Modalities[0], 0);
+}
+
+TEST_F(ServerStaff, StaffBetsOpenRefreshAndAward) {
+  f.Heard(gm);
+  f.Say(ana, ClientBetCreate{"Ana,Bruno", "final", 10, 30});
+  EXPECT_TRUE(Said(f.Heard(ana), "No tienes permiso para usar comandos de GM."));
+  f.Say(gm, ClientBetCreate{"Ana,Bruno", "final", 10, 30});
+  EXPECT_TRUE(Said(f.Heard(gm), "Apuestas abiertas: final."));
+  f.Say(gm, ClientBetRefresh{});
+  EXPECT_EQ(ServerFixture::Only<MsgPacketGambleSv>(f.Heard(gm)).size(), 2u);
+  f.Say(gm, ClientBetAward{"Ana"});
+  EXPECT_TRUE(Said(f.Heard(gm), "Premio otorgado a: Ana."));
+  f.Say(gm, ClientBetAward{"Ana"});
+  EXPECT_TRUE(Said(f.Heard(gm), "No hay apuestas abiertas."));
 }
 
 TEST(ServerOptions, GrantTakesANameAndARank) {

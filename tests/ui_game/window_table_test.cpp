@@ -21,7 +21,7 @@ const std::set<FormId> kStillToBeDrawn = {
     FormId::frmGuildFoundation, FormId::frmGuildDetails, FormId::frmGuildURL, FormId::frmGuildSol,
     FormId::frmCommet, FormId::FrmPjsMmo,
     FormId::FrmInfoMmo, FormId::FrmOfferMmo, FormId::FrmInfoMmoPjs, FormId::FrmCanje, FormId::FrmDuelos,
-    FormId::FrmApuestas, FormId::frmPanelTorneo, FormId::FrmApuestasGM,
+    FormId::FrmApuestas,
     FormId::frmCaptions,
 };
 

@@ -9,6 +9,8 @@ void RegisterStaffViews() {
   RegisterSearchView();
   RegisterHelpRequestsView();
   RegisterFollowPanelView();
+  RegisterTournamentView();
+  RegisterBetsView();
 }
 
 }  // namespace kal

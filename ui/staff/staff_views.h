@@ -8,6 +8,8 @@ void RegisterSpawnListView();
 void RegisterSearchView();
 void RegisterHelpRequestsView();
 void RegisterFollowPanelView();
+void RegisterTournamentView();
+void RegisterBetsView();
 
 // All of them, from RegisterAllViews.
 void RegisterStaffViews();
