@@ -123,6 +123,11 @@ class GameE2eTest : public HeadlessUiTest {
     character.AccountId = store.FindAccount(account)->Id;
     ASSERT_TRUE(store.CreateCharacter(character));
   }
+  // Makes a stored character staff, as `kalvoria-server --grant` does.
+  void GrantStaffRank(const std::string& name, uint8_t rank) {
+    server::AccountStore store(folder_ / "cuentas.db", 1000);
+    ASSERT_TRUE(store.SetStaffRank(name, rank));
+  }
 
   // The connect window (account, Tab, password, Enter), the account window's first
   // character and its name typed in the play prompt: standing in the world.

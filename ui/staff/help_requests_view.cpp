@@ -4,6 +4,7 @@
 #include <imgui.h>
 
 #include "core/dialogs.h"
+#include "core/views/staff_layout.h"
 #include "core/views/staff_windows.h"
 #include "staff/help_requests.h"
 #include "ui/staff/staff_views.h"
@@ -12,12 +13,15 @@
 namespace kal {
 namespace {
 
-StaffWindow window(FormId::frmMSG, "Mensajes de GMs", 360, 300);
+namespace L = help_requests_layout;
+
+StaffWindow window(FormId::frmMSG, "Mensajes de GMs", L::kWidth, L::kHeight);
 bool focusPending = false;
 bool hadFocus = false;
 
-void DrawMenu() {
-  if (!ImGui::BeginPopupContextItem("##menu")) return;
+void DrawMenu(bool open) {
+  if (open) ImGui::OpenPopup("##menu");
+  if (!ImGui::BeginPopup("##menu")) return;
   if (ImGui::MenuItem("Ir donde esta el usuario")) window.Later(GoToHelpRequestUser);
   if (ImGui::MenuItem("Traer usuario")) window.Later(BringHelpRequestUser);
   if (ImGui::MenuItem("Borrar mensaje")) window.Later(RemoveHelpRequest);
@@ -37,11 +41,10 @@ void DrawMsg() {
   if (focusPending) ImGui::SetWindowFocus();
   focusPending = false;
   HelpRequestsView& v = StaffWindows().Msg;
-  ImGui::BeginGroup();
-  StaffList("##List1", v.List1, v.Selected, window.Width() - 16, 10);
-  ImGui::EndGroup();
-  DrawMenu();
-  if (ImGui::Button("Cerrar") || window.KeyPressedHere(ImGuiKey_Escape) || LostFocus()) {
+  bool rightClicked = false;
+  SlotListBox("##List1", L::kList, v.List1, v.Selected, &rightClicked);
+  DrawMenu(rightClicked);
+  if (SlotButton(L::kClose, "Cerrar") || window.KeyPressedHere(ImGuiKey_Escape) || LostFocus()) {
     hadFocus = false;
     window.Later(CloseHelpRequests);
   }

@@ -1,6 +1,7 @@
 // frmPanelGm ("Panel GM"): the user box over six tabs of command buttons, and "Cerrar".
 #include <imgui.h>
 
+#include "core/views/staff_layout.h"
 #include "core/views/staff_windows.h"
 #include "staff/panel_buttons.h"
 #include "ui/staff/staff_views.h"
@@ -9,61 +10,58 @@
 namespace kal {
 namespace {
 
-constexpr float kButtonWidth = 112, kButtonsPerRow = 3;
+namespace L = panel_gm_layout;
 
-StaffWindow window(FormId::frmPanelGm, "Panel GM", 372, 430);
+StaffWindow window(FormId::frmPanelGm, "Panel GM", L::kWidth, L::kHeight);
 
 // cboListaUsus: a name typed over it, or one chosen from the server's list.
 void DrawUserBox() {
   StaffPanelView& v = StaffWindows().PanelGm;
+  ImGui::SetCursorPos(ImVec2(8, float(L::kUserBox.y + 3)));
   ImGui::TextUnformatted("Usuario:");
+  ImGui::SetCursorPos(ImVec2(float(L::kUserBox.x), float(L::kUserBox.y)));
+  StaffTextBox("##cboListaUsus", v.UserText, float(L::kUserBox.w));
   ImGui::SameLine();
-  StaffTextBox("##cboListaUsus", v.UserText, 200);
-  ImGui::SameLine();
-  if (ImGui::BeginCombo("##lista", nullptr, ImGuiComboFlags_NoPreview | ImGuiComboFlags_HeightLarge)) {
-    for (size_t i = 0; i < v.cboListaUsus.size(); ++i) {
-      ImGui::PushID(static_cast<int>(i));
-      if (ImGui::Selectable(v.cboListaUsus[i].c_str(), v.SelectedUser == static_cast<int>(i))) {
-        v.SelectedUser = static_cast<int>(i);
-        v.UserText = v.cboListaUsus[i];
-      }
-      ImGui::PopID();
+  if (!ImGui::BeginCombo("##lista", nullptr, ImGuiComboFlags_NoPreview | ImGuiComboFlags_HeightLarge)) return;
+  for (size_t i = 0; i < v.cboListaUsus.size(); ++i) {
+    ImGui::PushID(static_cast<int>(i));
+    if (ImGui::Selectable(v.cboListaUsus[i].c_str(), v.SelectedUser == static_cast<int>(i))) {
+      v.SelectedUser = static_cast<int>(i);
+      v.UserText = v.cboListaUsus[i];
     }
-    ImGui::EndCombo();
+    ImGui::PopID();
+  }
+  ImGui::EndCombo();
+}
+
+// The tab strip: the chosen tab's frame shows, the others hide.
+void DrawTabStrip() {
+  StaffPanelView& v = StaffWindows().PanelGm;
+  for (int i = 0; i < kPanelTabCount; ++i) {
+    const bool shown = v.Tab == i;
+    if (shown) ImGui::PushStyleColor(ImGuiCol_Button, ImGui::GetStyleColorVec4(ImGuiCol_ButtonActive));
+    if (SlotButton(L::Tab(i), std::string(kPanelTabCaptions[i]).c_str())) v.Tab = i;
+    if (shown) ImGui::PopStyleColor();
   }
 }
 
-void DrawTabButtons(PanelTab tab) {
-  int column = 0;
+void DrawTabButtons() {
+  const PanelTab tab = static_cast<PanelTab>(StaffWindows().PanelGm.Tab);
+  int n = 0;
   for (const PanelButton& b : PanelButtons()) {
     if (b.tab != tab) continue;
-    if (column > 0) ImGui::SameLine();
-    ImGui::PushID(b.caption.data());
-    if (ImGui::Button(std::string(b.caption).c_str(), ImVec2(kButtonWidth, 0))) window.Later(b.press);
+    ImGui::PushID(n);
+    if (SlotButton(L::Button(n++), std::string(b.caption).c_str())) window.Later(b.press);
     ImGui::PopID();
-    column = (column + 1) % int(kButtonsPerRow);
   }
-}
-
-void DrawTabs() {
-  StaffPanelView& v = StaffWindows().PanelGm;
-  if (!ImGui::BeginTabBar("##tabs")) return;
-  for (int i = 0; i < kPanelTabCount; ++i) {
-    const std::string caption(kPanelTabCaptions[i]);
-    if (!ImGui::BeginTabItem(caption.c_str())) continue;
-    v.Tab = i;
-    if (ImGui::BeginChild("##frame", ImVec2(0, window.Height() - 130))) DrawTabButtons(static_cast<PanelTab>(i));
-    ImGui::EndChild();
-    ImGui::EndTabItem();
-  }
-  ImGui::EndTabBar();
 }
 
 void DrawPanelGm() {
   if (!window.Begin()) return;
   DrawUserBox();
-  DrawTabs();
-  window.CloseButton();
+  DrawTabStrip();
+  DrawTabButtons();
+  window.CloseButton(L::kClose);
   window.End();
 }
 

@@ -25,10 +25,10 @@ void DrawSearchBoxes() {
 // A result list whose right click opens its one menu entry.
 void ResultList(const char* id, std::vector<std::string>& items, int& selected, const char* entry,
                 void (*work)()) {
-  ImGui::BeginGroup();
-  StaffList(id, items, selected, 100, 8);
-  ImGui::EndGroup();
-  if (ImGui::BeginPopupContextItem(id)) {
+  bool rightClicked = false;
+  StaffList(id, items, selected, 100, 8, &rightClicked);
+  if (rightClicked) ImGui::OpenPopup(id);
+  if (ImGui::BeginPopup(id)) {
     if (ImGui::MenuItem(entry)) window.Later(work);
     ImGui::EndPopup();
   }

@@ -2,6 +2,7 @@
 // the chosen one (Enter, or a double click), the other closes the window (Escape).
 #include <imgui.h>
 
+#include "core/views/staff_layout.h"
 #include "core/views/staff_windows.h"
 #include "staff/spawn_and_follow.h"
 #include "ui/staff/staff_views.h"
@@ -10,17 +11,18 @@
 namespace kal {
 namespace {
 
-StaffWindow window(FormId::frmSpawnList, "Invocar", 260, 330);
+namespace L = spawn_list_layout;
+
+StaffWindow window(FormId::frmSpawnList, "Invocar", L::kWidth, L::kHeight);
 
 void DrawSpawnList() {
   if (!window.Begin()) return;
   SpawnListView& v = StaffWindows().SpawnList;
-  StaffList("##lstCriaturas", v.lstCriaturas, v.Selected, window.Width() - 16, 12);
+  SlotListBox("##lstCriaturas", L::kList, v.lstCriaturas, v.Selected);
   const bool doubleClicked = ImGui::IsItemHovered() && ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left);
-  if (ImGui::Button("Invocar", ImVec2(110, 0)) || doubleClicked || window.KeyPressedHere(ImGuiKey_Enter))
+  if (SlotButton(L::kSummon, "Invocar") || doubleClicked || window.KeyPressedHere(ImGuiKey_Enter))
     window.Later(SummonSelectedCreature);
-  ImGui::SameLine();
-  window.CloseButton("Salir");
+  window.CloseButton(L::kExit, "Salir");
   window.End();
 }
 

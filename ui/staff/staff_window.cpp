@@ -37,21 +37,52 @@ void StaffWindow::CloseButton(const char* caption) {
   if (ImGui::Button(caption) || KeyPressedHere(ImGuiKey_Escape)) Later([form] { Forms().Unload(form); });
 }
 
-bool StaffList(const char* id, const std::vector<std::string>& items, int& selected, float width, int rows) {
+namespace {
+
+// The rows of a list box; a right click on a row chooses it too.
+bool ListRows(const char* id, ImVec2 size, const std::vector<std::string>& items, int& selected, bool* rightClicked) {
   bool clicked = false;
-  const float height = ImGui::GetTextLineHeightWithSpacing() * float(rows) + 6;
-  if (ImGui::BeginListBox(id, ImVec2(width, height))) {
-    for (size_t i = 0; i < items.size(); ++i) {
-      ImGui::PushID(static_cast<int>(i));
-      if (ImGui::Selectable(items[i].c_str(), selected == static_cast<int>(i))) {
-        selected = static_cast<int>(i);
-        clicked = true;
-      }
-      ImGui::PopID();
+  if (!ImGui::BeginListBox(id, size)) return false;
+  for (size_t i = 0; i < items.size(); ++i) {
+    ImGui::PushID(static_cast<int>(i));
+    if (ImGui::Selectable(items[i].c_str(), selected == static_cast<int>(i))) {
+      selected = static_cast<int>(i);
+      clicked = true;
     }
-    ImGui::EndListBox();
+    if (rightClicked && ImGui::IsItemHovered() && ImGui::IsMouseReleased(ImGuiMouseButton_Right)) {
+      selected = static_cast<int>(i);
+      *rightClicked = true;
+    }
+    ImGui::PopID();
   }
+  ImGui::EndListBox();
   return clicked;
+}
+
+}  // namespace
+
+void StaffWindow::CloseButton(const WindowSlot& slot, const char* caption) {
+  ImGui::SetCursorPos(ImVec2(float(slot.x), float(slot.y)));
+  const FormId form = form_;
+  if (ImGui::Button(caption, ImVec2(float(slot.w), float(slot.h))) || KeyPressedHere(ImGuiKey_Escape))
+    Later([form] { Forms().Unload(form); });
+}
+
+bool SlotButton(const WindowSlot& slot, const char* label) {
+  ImGui::SetCursorPos(ImVec2(float(slot.x), float(slot.y)));
+  return ImGui::Button(label, ImVec2(float(slot.w), float(slot.h)));
+}
+
+bool SlotListBox(const char* id, const WindowSlot& slot, const std::vector<std::string>& items, int& selected,
+                 bool* rightClicked) {
+  ImGui::SetCursorPos(ImVec2(float(slot.x), float(slot.y)));
+  return ListRows(id, ImVec2(float(slot.w), float(slot.h)), items, selected, rightClicked);
+}
+
+bool StaffList(const char* id, const std::vector<std::string>& items, int& selected, float width, int rows,
+               bool* rightClicked) {
+  const float height = ImGui::GetTextLineHeightWithSpacing() * float(rows) + 6;
+  return ListRows(id, ImVec2(width, height), items, selected, rightClicked);
 }
 
 bool StaffTextBox(const char* id, std::string& text, float width) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/forms.h"
+#include "core/views/main_window_view.h"
 #include "ui/form_views.h"
 #include "ui/widgets/form_movement.h"
 
@@ -25,8 +26,9 @@ class StaffWindow {
   void Later(std::function<void()> work) { clicked_ = std::move(work); }
   // The window has the keyboard and no message box is up.
   bool KeyPressedHere(int imguiKey) const;
-  // The window's "Cerrar": Escape or the button unload it.
+  // The window's "Cerrar": Escape or the button unload it. Where the flow is, or at a slot.
   void CloseButton(const char* caption = "Cerrar");
+  void CloseButton(const WindowSlot& slot, const char* caption = "Cerrar");
 
   FormId Form() const { return form_; }
   float Width() const { return width_; }
@@ -40,8 +42,16 @@ class StaffWindow {
   std::function<void()> clicked_;
 };
 
-// A list box of `rows` rows; the clicked row becomes `selected`. True on a click.
-bool StaffList(const char* id, const std::vector<std::string>& items, int& selected, float width, int rows);
+// A list box of `rows` rows, as SlotListBox where the flow is.
+bool StaffList(const char* id, const std::vector<std::string>& items, int& selected, float width, int rows,
+               bool* rightClicked = nullptr);
+
+// A button over its slot. True on a click.
+bool SlotButton(const WindowSlot& slot, const char* label);
+// A list box over its slot; the clicked row becomes `selected`. True on a click. A right
+// click on a row chooses it and sets `rightClicked` (for the list's menu).
+bool SlotListBox(const char* id, const WindowSlot& slot, const std::vector<std::string>& items, int& selected,
+                 bool* rightClicked = nullptr);
 
 // A text box of the given width. True when Enter was pressed in it.
 bool StaffTextBox(const char* id, std::string& text, float width);

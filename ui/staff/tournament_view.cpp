@@ -3,6 +3,7 @@
 #include <imgui.h>
 
 #include "core/views/event_windows.h"
+#include "core/views/staff_layout.h"
 #include "staff/tournament_panel.h"
 #include "ui/staff/staff_views.h"
 #include "ui/staff/staff_window.h"
@@ -10,7 +11,9 @@
 namespace kal {
 namespace {
 
-StaffWindow window(FormId::frmPanelTorneo, "TORNEOS", 620, 560);
+namespace L = tournament_layout;
+
+StaffWindow window(FormId::frmPanelTorneo, "TORNEOS", L::kWidth, L::kHeight);
 
 // A list that shows "Vacio" while nothing is chosen.
 void Choice(const char* label, const char* id, const std::vector<std::string>& entries, int& chosen) {
@@ -34,7 +37,7 @@ void CheckRow(const std::string_view* captions, bool* states, size_t count, size
 void DrawNewTournament() {
   NewTournamentChoices& c = EventWindows().PanelTorneo.New;
   static const std::vector<std::string> kNoEntries;
-  ImGui::BeginChild("##nuevo", ImVec2(300, 420), true);
+  ImGui::BeginChild("##nuevo", ImVec2(300, 428), true);
   ImGui::TextUnformatted("Nuevo torneo");
   Choice("Modalidad:", "##cmbModality", ModalityEntries(), c.cmbModality);
   Choice("Cupos:", "##cmbQuotas", QuotaEntries(), c.cmbQuotas);
@@ -60,24 +63,24 @@ void DrawNewTournament() {
   CheckRow(kClassBoxes.data(), c.chkClass.data(), kClassBoxes.size(), 3);
   ImGui::TextUnformatted("Facciones permitidas");
   CheckRow(kFactionBoxes.data(), c.chkFaccion.data(), kFactionBoxes.size(), 2);
-  if (ImGui::Button("OK!", ImVec2(80, 0)) || window.KeyPressedHere(ImGuiKey_Enter))
-    window.Later([] { CreateTournament(EventWindows().PanelTorneo.New); });
   ImGui::EndChild();
+  if (SlotButton(L::kCreate, "OK!") || window.KeyPressedHere(ImGuiKey_Enter))
+    window.Later([] { CreateTournament(EventWindows().PanelTorneo.New); });
 }
 
 void DrawRunningEvents() {
   TournamentView& v = EventWindows().PanelTorneo;
-  ImGui::BeginChild("##curso", ImVec2(0, 300), true);
+  ImGui::SetCursorPos(ImVec2(float(L::kAskRunning.x), 36));
   ImGui::TextUnformatted("Información de los eventos");
-  if (ImGui::Button("Solicitar eventos en curso")) window.Later(RequestRunningEvents);
+  if (SlotButton(L::kAskRunning, "Solicitar eventos en curso")) window.Later(RequestRunningEvents);
+  ImGui::SetCursorPos(ImVec2(float(L::kRunning.x), float(L::kRunning.y - 18)));
   ImGui::TextUnformatted("Eventos disponibles:");
   int chosen = v.SelectedCurso;
-  if (StaffList("##cmbModalityCurso", v.cmbModalityCurso, chosen, 200, 5))
+  if (SlotListBox("##cmbModalityCurso", L::kRunning, v.cmbModalityCurso, chosen))
     window.Later([chosen] { ChooseRunningEvent(chosen); });
-  if (v.lblCloseVisible) {
-    ImGui::SameLine();
-    if (ImGui::Button("X")) window.Later(CloseRunningEvent);
-  }
+  if (v.lblCloseVisible && SlotButton(L::kCloseEvent, "X")) window.Later(CloseRunningEvent);
+  ImGui::SetCursorPos(ImVec2(float(L::kRunning.x), float(L::kRunning.y + L::kRunning.h + 8)));
+  ImGui::BeginChild("##curso", ImVec2(0, 170), true);
   ImGui::TextUnformatted("Información del evento seleccionado");
   for (const std::string* label : {&v.lblQuotasCurso, &v.lblNivelCurso, &v.lblOroCurso, &v.lblKvpCurso})
     ImGui::TextUnformatted(label->c_str());
@@ -92,7 +95,7 @@ void DrawInvasions() {
     if (ImGui::Button("CLICKEAME PARA INVASIONES")) v.Shown = true;
     return;
   }
-  ImGui::BeginChild("##PicInvasiones", ImVec2(0, 0), true);
+  ImGui::BeginChild("##PicInvasiones", ImVec2(290, 130), true);
   ImGui::TextUnformatted("Invasiones automáticas");
   ImGui::TextUnformatted("Nombre:");
   ImGui::SameLine(80);
@@ -114,12 +117,12 @@ void DrawInvasions() {
 void DrawTournament() {
   if (!window.Begin()) return;
   DrawNewTournament();
-  ImGui::SameLine();
-  ImGui::BeginGroup();
   DrawRunningEvents();
+  ImGui::SetCursorPos(ImVec2(float(L::kRunning.x), 392));
+  ImGui::BeginGroup();
   DrawInvasions();
   ImGui::EndGroup();
-  window.CloseButton();
+  window.CloseButton({524, 530, 88, 22});
   window.End();
 }
 
