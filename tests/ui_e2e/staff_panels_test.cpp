@@ -27,6 +27,7 @@ class StaffPanelsTest : public GameE2eTest {
  protected:
   void SetUp() override {
     GameE2eTest::SetUp();
+    MainConsole().Clear();
     StoreCharacter("gmlia", NewCharacter("Lia", kLiaX, kLiaY));
     GrantStaffRank("Lia", 2);
     StoreCharacter("bruno", NewCharacter("Bruno", kBrunoX, kBrunoY));
@@ -149,6 +150,80 @@ TEST_F(StaffPanelsTest, AStaffMemberAnswersAHelpRequestSummonsAndRunsATournament
   ASSERT_TRUE(PassUntil([] { return EventWindows().PanelTorneo.lblQuotasCurso == "Inscriptos/Cupos: 0/10"; }));
   EXPECT_TRUE(EventWindows().PanelTorneo.lblCloseVisible);
   KeepPicture("staff_frmPanelTorneo");
+  ClickOn(FormId::frmPanelTorneo, tournament_layout::kClose);
+  Frames(2);
+  EXPECT_FALSE(Forms().IsLoaded(FormId::frmPanelTorneo));
+}
+
+TEST_F(StaffPanelsTest, SearchFollowBetsAndTheCityPanel) {
+  EnterTheWorld("gmlia", "Lia");
+  LoopbackClient bruno(server_->Port());
+  ClientLoginChar login;
+  login.Name = "bruno";
+  login.Password = kPassword;
+  login.CharacterName = "Bruno";
+  bruno.Say(login);
+  ASSERT_TRUE(bruno.WaitFor<MsgGameStart>());
+
+  // "/BUSCADOR": a search for creatures, and the create entry of a result.
+  TypeLine("/BUSCADOR");
+  ASSERT_TRUE(PassUntil([] { return Forms().IsVisible(FormId::frmBuscar); }));
+  StaffWindows().Buscar.txtNpc = "lobo";
+  Frames(2);
+  ClickOn(FormId::frmBuscar, search_layout::kSearchNpc);
+  ASSERT_TRUE(PassUntil([] { return !StaffWindows().Buscar.List1.empty(); }));
+  EXPECT_EQ(StaffWindows().Buscar.List1[0], "1 - Lobo");
+  EXPECT_EQ(StaffWindows().Buscar.ListCrearNpcs, std::vector<std::string>{"1"});
+  const ImGuiWindow* search = ImGui::FindWindowByName("frmBuscar");
+  ASSERT_NE(search, nullptr);
+  const float rowX = search->Pos.x + search_layout::kCreatures.x + 30;
+  const float rowY = search->Pos.y + search_layout::kCreatures.y + 8;
+  Click(rowX, rowY, true);
+  EXPECT_EQ(StaffWindows().Buscar.SelectedNpc, 0);
+  KeepPicture("staff_frmBuscar");
+  const ImVec2 create = MenuEntry(rowX, rowY, 0);  // "¿Crear NPC?": "/ACC 1"
+  Click(create.x, create.y);
+  ASSERT_TRUE(PassUntil([] { return ConsoleSays("Ese comando no está disponible en este servidor."); }));
+  ClickOn(FormId::frmBuscar, search_layout::kClose);
+  Frames(2);
+  EXPECT_FALSE(Forms().IsLoaded(FormId::frmBuscar));
+
+  // "/SEGUIMIENTO Bruno": the follow panel with his figures, until "Dejar de Seguir".
+  TypeLine("/SEGUIMIENTO Bruno");
+  ASSERT_TRUE(PassUntil([] { return Forms().IsVisible(FormId::frmPanelSeguimiento); }));
+  ASSERT_TRUE(PassUntil([] { return !StaffWindows().Seguimiento.lblVida.empty(); }));
+  EXPECT_EQ(StaffWindows().Seguimiento.ImgVidaWidth, 1400) << "Bruno is rested";
+  KeepPicture("staff_frmPanelSeguimiento");
+  ClickOn(FormId::frmPanelSeguimiento, follow_layout::kStop);
+  ASSERT_TRUE(PassUntil([] { return !Forms().IsLoaded(FormId::frmPanelSeguimiento); }));
+
+  // "/PANELAPUESTAS": a round of bets without a description is refused.
+  TypeLine("/PANELAPUESTAS");
+  ASSERT_TRUE(Forms().IsVisible(FormId::FrmApuestasGM));
+  Frames(2);
+  KeepPicture("staff_FrmApuestasGM");
+  ClickOn(FormId::FrmApuestasGM, staff_bets_layout::kSend);
+  ASSERT_NE(Dialogs().TopMessage(), nullptr);
+  EXPECT_EQ(Dialogs().TopMessage()->text, "No puedes dejar la descripción vacia");
+  Dialogs().Clear();
+  Frames(2);
+  ClickOn(FormId::FrmApuestasGM, staff_bets_layout::kClose);
+  Frames(2);
+  EXPECT_FALSE(Forms().IsLoaded(FormId::FrmApuestasGM));
+
+  // "Panel 2" on the game window, and the first city button takes her to the town.
+  const auto& shortcuts = main_layout::kShortcutsLeft;
+  Click(float(shortcuts + main_layout::kShortcutWidth + 30),
+        float(main_layout::kShortcutsTop + (main_layout::kShortcutRows + 1) * main_layout::kShortcutStep + 8));
+  ASSERT_TRUE(Forms().IsVisible(FormId::frmPanelGMS));
+  Frames(2);
+  KeepPicture("staff_frmPanelGMS");
+  ClickOn(FormId::frmPanelGMS, city_panel_layout::City(0));  // "Dovidiriro": map 1, 50 50
+  const bool there = PassUntil([] {
+    const TilePosition me = Session().UserPosition;
+    return std::abs(me.X - 50) <= 1 && std::abs(me.Y - 50) <= 1;
+  });
+  EXPECT_TRUE(there) << Session().UserPosition.X << "," << Session().UserPosition.Y;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <imgui.h>
 
 #include "core/views/event_windows.h"
+#include "core/views/staff_layout.h"
 #include "staff/bets_panel.h"
 #include "ui/staff/staff_views.h"
 #include "ui/staff/staff_window.h"
@@ -10,7 +11,9 @@
 namespace kal {
 namespace {
 
-StaffWindow window(FormId::FrmApuestasGM, "Realización de apuestas", 460, 520);
+namespace L = staff_bets_layout;
+
+StaffWindow window(FormId::FrmApuestasGM, "Realización de apuestas", L::kWidth, L::kHeight);
 
 // A list that shows "Seleccionar" while nothing is chosen.
 void Choice(const char* id, const std::vector<std::string>& entries, int& chosen) {
@@ -33,11 +36,12 @@ void DrawNewBet() {
   Choice("##cmbTime", BetTimeEntries(), v.cmbTime);
   ImGui::TextUnformatted("Una breve descripción que quieras poner:");
   StaffTextBox("##txtDesc", v.txtDesc, 420);
-  if (ImGui::Button("ENVIAR")) window.Later(SendNewBet);
+  if (SlotButton(L::kSend, "ENVIAR")) window.Later(SendNewBet);
 }
 
 void DrawBetsSoFar() {
   BetsStaffView& v = EventWindows().ApuestasGM;
+  ImGui::SetCursorPos(ImVec2(8, float(L::kSend.y + L::kSend.h + 8)));
   ImGui::Separator();
   ImGui::TextUnformatted("Apuestas de los personajes");
   StaffList("##lstUsers", v.lstUsers, v.SelectedUser, 200, 5);
@@ -65,7 +69,7 @@ void DrawBets() {
   DrawNewBet();
   DrawBetsSoFar();
   DrawPrize();
-  window.CloseButton();
+  window.CloseButton(L::kClose);
   window.End();
 }
 

@@ -2,6 +2,7 @@
 // "Dejar de Seguir".
 #include <imgui.h>
 
+#include "core/views/staff_layout.h"
 #include "core/views/staff_windows.h"
 #include "staff/spawn_and_follow.h"
 #include "ui/staff/staff_views.h"
@@ -12,7 +13,7 @@ namespace {
 
 constexpr float kBarLength = 200, kFullBar = 1400;
 
-StaffWindow window(FormId::frmPanelSeguimiento, "Seguimiento", 250, 150);
+StaffWindow window(FormId::frmPanelSeguimiento, "Seguimiento", follow_layout::kWidth, follow_layout::kHeight);
 
 void Bar(const char* label, const std::string& value, int width, ImU32 colour) {
   ImGui::Text("%s %s", label, value.c_str());
@@ -28,7 +29,7 @@ void DrawFollowPanel() {
   const FollowPanelView& v = StaffWindows().Seguimiento;
   Bar("Vida:", v.lblVida, v.ImgVidaWidth, IM_COL32(200, 40, 40, 255));
   Bar("Maná:", v.lblMana, v.ImgManaWidth, IM_COL32(40, 80, 220, 255));
-  if (ImGui::Button("Dejar de Seguir")) window.Later(StopFollowing);
+  if (SlotButton(follow_layout::kStop, "Dejar de Seguir")) window.Later(StopFollowing);
   window.End();
 }
 

@@ -2,6 +2,7 @@
 // requests, the global chat and item-drop switches, and one button per city.
 #include <imgui.h>
 
+#include "core/views/staff_layout.h"
 #include "core/views/staff_windows.h"
 #include "staff/city_panel.h"
 #include "ui/staff/staff_views.h"
@@ -10,27 +11,24 @@
 namespace kal {
 namespace {
 
-StaffWindow window(FormId::frmPanelGMS, "Kalvoria MO Panel GM", 380, 420);
+namespace L = city_panel_layout;
+
+StaffWindow window(FormId::frmPanelGMS, "Kalvoria MO Panel GM", L::kWidth, L::kHeight);
 
 void DrawIntegrityButtons() {
+  ImGui::SetCursorPos(ImVec2(8, float(L::kUserBox.y + 3)));
   ImGui::TextUnformatted("Usuario:");
-  ImGui::SameLine();
-  StaffTextBox("##Combo1", StaffWindows().PanelGMS.Combo1, 180);
-  if (ImGui::Button("/CAPTIONS", ImVec2(170, 0))) window.Later(AskCaptions);
-  ImGui::SameLine();
-  if (ImGui::Button("/VERPROCESO", ImVec2(170, 0))) window.Later(AskProcesses);
-  if (ImGui::Button("Activar Global", ImVec2(170, 0))) window.Later(ActivateGlobalChat);
+  ImGui::SetCursorPos(ImVec2(float(L::kUserBox.x), float(L::kUserBox.y)));
+  StaffTextBox("##Combo1", StaffWindows().PanelGMS.Combo1, float(L::kUserBox.w));
+  if (SlotButton(L::kCaptions, "/CAPTIONS")) window.Later(AskCaptions);
+  if (SlotButton(L::kProcesses, "/VERPROCESO")) window.Later(AskProcesses);
+  if (SlotButton(L::kGlobal, "Activar Global")) window.Later(ActivateGlobalChat);
 }
 
 void DrawCityButtons() {
-  ImGui::Separator();
-  int column = 0;
-  for (const CityTeleport& city : kCityTeleports) {
-    if (column > 0) ImGui::SameLine();
-    if (ImGui::Button(std::string(city.caption).c_str(), ImVec2(112, 0))) window.Later([&city] { TeleportToCity(city); });
-    column = (column + 1) % 3;
-  }
-  ImGui::Separator();
+  int n = 0;
+  for (const CityTeleport& city : kCityTeleports)
+    if (SlotButton(L::City(n++), std::string(city.caption).c_str())) window.Later([&city] { TeleportToCity(city); });
 }
 
 void DrawPanelGms() {
@@ -38,10 +36,9 @@ void DrawPanelGms() {
   DrawIntegrityButtons();
   DrawCityButtons();
   // The caption, broken over two lines to fit.
-  if (ImGui::Button("Atención si usas este comando 1 no se caeran\ny a la segunda vez caeran los items",
-                    ImVec2(window.Width() - 16, 40)))
+  if (SlotButton(L::kDrops, "Atención si usas este comando 1 no se caeran\ny a la segunda vez caeran los items"))
     window.Later(SwitchItemDrops);
-  window.CloseButton();
+  window.CloseButton(L::kClose);
   window.End();
 }
 

@@ -2,6 +2,7 @@
 // result lists, and a right click on a result list to create what was found.
 #include <imgui.h>
 
+#include "core/views/staff_layout.h"
 #include "core/views/staff_windows.h"
 #include "staff/search_window.h"
 #include "ui/staff/staff_views.h"
@@ -10,50 +11,52 @@
 namespace kal {
 namespace {
 
-StaffWindow window(FormId::frmBuscar, "Buscador", 470, 440);
+namespace L = search_layout;
 
-void DrawSearchBoxes() {
-  SearchView& v = StaffWindows().Buscar;
-  if (StaffTextBox("##txtObj", v.txtObj, 300)) window.Later(SearchObjects);
-  ImGui::SameLine();
-  if (ImGui::Button("Buscar Objetos.", ImVec2(140, 0))) window.Later(SearchObjects);
-  if (StaffTextBox("##txtNpc", v.txtNpc, 300)) window.Later(SearchCreatures);
-  ImGui::SameLine();
-  if (ImGui::Button("Buscar NPCs", ImVec2(140, 0))) window.Later(SearchCreatures);
+StaffWindow window(FormId::frmBuscar, "Buscador", L::kWidth, L::kHeight);
+
+bool BoxAt(const WindowSlot& slot, const char* id, std::string& text) {
+  ImGui::SetCursorPos(ImVec2(float(slot.x), float(slot.y)));
+  return StaffTextBox(id, text, float(slot.w));
 }
 
-// A result list whose right click opens its one menu entry.
-void ResultList(const char* id, std::vector<std::string>& items, int& selected, const char* entry,
-                void (*work)()) {
+// Enter in a box searches as its button does.
+void DrawSearchBoxes() {
+  SearchView& v = StaffWindows().Buscar;
+  if (BoxAt(L::kObjBox, "##txtObj", v.txtObj) || SlotButton(L::kSearchObj, "Buscar Objetos."))
+    window.Later(SearchObjects);
+  if (BoxAt(L::kNpcBox, "##txtNpc", v.txtNpc) || SlotButton(L::kSearchNpc, "Buscar NPCs"))
+    window.Later(SearchCreatures);
+}
+
+// A result list whose right click on a row opens its one menu entry.
+void ResultList(const char* id, const WindowSlot& slot, std::vector<std::string>& items, int& selected,
+                const char* entry, void (*work)()) {
   bool rightClicked = false;
-  StaffList(id, items, selected, 100, 8, &rightClicked);
+  SlotListBox(id, slot, items, selected, &rightClicked);
   if (rightClicked) ImGui::OpenPopup(id);
-  if (ImGui::BeginPopup(id)) {
-    if (ImGui::MenuItem(entry)) window.Later(work);
-    ImGui::EndPopup();
-  }
+  if (!ImGui::BeginPopup(id)) return;
+  if (ImGui::MenuItem(entry)) window.Later(work);
+  ImGui::EndPopup();
 }
 
 void DrawResults() {
   SearchView& v = StaffWindows().Buscar;
   int none = -1;
-  StaffList("##List1", v.List1, none, 240, 8);
-  ImGui::SameLine();
-  ResultList("##ListCrearObj", v.ListCrearObj, v.SelectedObj, "¿Crear Objeto?", CreateSelectedObject);
-  ImGui::SameLine();
-  ResultList("##ListCrearNpcs", v.ListCrearNpcs, v.SelectedNpc, "¿Crear NPC?", CreateSelectedCreature);
+  SlotListBox("##List1", L::kResults, v.List1, none);
+  ResultList("##ListCrearObj", L::kObjects, v.ListCrearObj, v.SelectedObj, "¿Crear Objeto?", CreateSelectedObject);
+  ResultList("##ListCrearNpcs", L::kCreatures, v.ListCrearNpcs, v.SelectedNpc, "¿Crear NPC?", CreateSelectedCreature);
+  ImGui::SetCursorPos(ImVec2(float(L::kAmountBox.x - 64), float(L::kAmountBox.y + 3)));
   ImGui::TextUnformatted("Cantidad:");
-  ImGui::SameLine();
-  StaffTextBox("##txtCant", v.txtCant, 80);
+  BoxAt(L::kAmountBox, "##txtCant", v.txtCant);
 }
 
 void DrawBuscar() {
   if (!window.Begin()) return;
   DrawSearchBoxes();
   DrawResults();
-  if (ImGui::Button("Limpiar Listas", ImVec2(140, 0))) window.Later(ClearSearchLists);
-  ImGui::SameLine();
-  window.CloseButton();
+  if (SlotButton(L::kClear, "Limpiar Listas")) window.Later(ClearSearchLists);
+  window.CloseButton(L::kClose);
   window.End();
 }
 

@@ -79,10 +79,9 @@ bool SlotListBox(const char* id, const WindowSlot& slot, const std::vector<std::
   return ListRows(id, ImVec2(float(slot.w), float(slot.h)), items, selected, rightClicked);
 }
 
-bool StaffList(const char* id, const std::vector<std::string>& items, int& selected, float width, int rows,
-               bool* rightClicked) {
+bool StaffList(const char* id, const std::vector<std::string>& items, int& selected, float width, int rows) {
   const float height = ImGui::GetTextLineHeightWithSpacing() * float(rows) + 6;
-  return ListRows(id, ImVec2(width, height), items, selected, rightClicked);
+  return ListRows(id, ImVec2(width, height), items, selected, nullptr);
 }
 
 bool StaffTextBox(const char* id, std::string& text, float width) {

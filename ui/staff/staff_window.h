@@ -43,8 +43,7 @@ class StaffWindow {
 };
 
 // A list box of `rows` rows, as SlotListBox where the flow is.
-bool StaffList(const char* id, const std::vector<std::string>& items, int& selected, float width, int rows,
-               bool* rightClicked = nullptr);
+bool StaffList(const char* id, const std::vector<std::string>& items, int& selected, float width, int rows);
 
 // A button over its slot. True on a click.
 bool SlotButton(const WindowSlot& slot, const char* label);

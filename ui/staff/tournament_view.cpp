@@ -122,7 +122,7 @@ void DrawTournament() {
   ImGui::BeginGroup();
   DrawInvasions();
   ImGui::EndGroup();
-  window.CloseButton({524, 530, 88, 22});
+  window.CloseButton(L::kClose);
   window.End();
 }
 
