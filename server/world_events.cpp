@@ -92,9 +92,13 @@ void GameServer::BetCommand(Client& c, const uint8_t* data, size_t size) {
     case ClientBetCancel::kSub:
       bet_ = OpenBet{};
       return SendConsole(c, "Apuestas canceladas.", kFontInfo);
-    case ClientBetRefresh::kSub:
-      Send(c, MsgPacketGambleSv{.Kind = kUsersKind, .Users = "", .PremiumStake = 0, .GoldStake = 0, .Bets = ""});
-      return Send(c, MsgPacketGambleSv{.Kind = kStakesKind, .Users = "", .PremiumStake = 0, .GoldStake = 0, .Bets = ""});
+    case ClientBetRefresh::kSub: {
+      MsgPacketGambleSv users, stakes;  // nobody has bet on this server
+      users.Kind = kUsersKind;
+      stakes.Kind = kStakesKind;
+      Send(c, users);
+      return Send(c, stakes);
+    }
     case ClientBetAward::kSub: {
       if (!bet_.Open) return SendConsole(c, "No hay apuestas abiertas.", kFontInfo);
       bet_ = OpenBet{};

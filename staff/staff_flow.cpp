@@ -38,11 +38,12 @@ void Finish(const std::shared_ptr<Pending>& p) {
 void Ask(const std::shared_ptr<Pending>& p, const StaffQuestion& q, std::string StaffAnswers::*into,
          void (*next)(const std::shared_ptr<Pending>&)) {
   if (q.prompt.empty()) return next(p);
-  InputBox(std::string(q.prompt), TitleOf(q, p->answers), "", false, [p, &q, into, next](std::optional<std::string> text) {
+  auto answered = [p, &q, into, next](std::optional<std::string> text) {
     p->answers.*into = text.value_or("");
     if (Stops(q, p->answers.*into, false)) return;
     next(p);
-  });
+  };
+  InputBox(std::string(q.prompt), TitleOf(q, p->answers), "", false, answered);
 }
 
 void AskSecond(const std::shared_ptr<Pending>& p) { Ask(p, p->flow.second, &StaffAnswers::second, Finish); }

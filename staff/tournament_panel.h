@@ -18,8 +18,9 @@ const std::vector<std::string>& GoldFeeEntries();    // cmbOro
 const std::vector<std::string>& KvpFeeEntries();     // cmbKvp
 const std::vector<std::string>& MinuteEntries();     // cmbCancel, cmbInit: "1".."10"
 const std::vector<std::string>& TeamEntries();       // cmbTeam: "1".."10"
-inline constexpr std::array<std::string_view, 11> kClassBoxes = {
-    "Mago", "Clerigo", "Guerrero", "Asesino", "Ladrón", "Bardo", "Druida", "Paladin", "Cazador", "Trabajador", "Pirata"};
+inline constexpr std::array<std::string_view, 11> kClassBoxes = {"Mago",   "Clerigo", "Guerrero", "Asesino",
+                                                                  "Ladrón", "Bardo",   "Druida",   "Paladin",
+                                                                  "Cazador", "Trabajador", "Pirata"};
 inline constexpr std::array<std::string_view, 4> kFactionBoxes = {"Criminal", "Ciudadano", "Legión Oscura",
                                                                   "Armada Real"};
 

@@ -13,7 +13,8 @@ namespace {
 
 namespace L = staff_bets_layout;
 
-StaffWindow window(FormId::FrmApuestasGM, "Realización de apuestas", L::kWidth, L::kHeight);
+StaffWindow window(FormId::FrmApuestasGM, "Realización de apuestas",
+                   "\\RECURSOS\\Staff\\ApuestasGM.jpg", L::kWidth, L::kHeight);
 
 // A list that shows "Seleccionar" while nothing is chosen.
 void Choice(const char* id, const std::vector<std::string>& entries, int& chosen) {

@@ -13,7 +13,8 @@ namespace {
 
 constexpr float kBarLength = 200, kFullBar = 1400;
 
-StaffWindow window(FormId::frmPanelSeguimiento, "Seguimiento", follow_layout::kWidth, follow_layout::kHeight);
+StaffWindow window(FormId::frmPanelSeguimiento, "Seguimiento",
+                   "\\RECURSOS\\Staff\\Seguimiento.jpg", follow_layout::kWidth, follow_layout::kHeight);
 
 void Bar(const char* label, const std::string& value, int width, ImU32 colour) {
   ImGui::Text("%s %s", label, value.c_str());

@@ -15,7 +15,7 @@ namespace {
 
 namespace L = help_requests_layout;
 
-StaffWindow window(FormId::frmMSG, "Mensajes de GMs", L::kWidth, L::kHeight);
+StaffWindow window(FormId::frmMSG, "Mensajes de GMs", "\\RECURSOS\\Staff\\MensajesGM.jpg", L::kWidth, L::kHeight);
 bool focusPending = false;
 bool hadFocus = false;
 

@@ -12,7 +12,7 @@ namespace {
 
 namespace L = panel_gm_layout;
 
-StaffWindow window(FormId::frmPanelGm, "Panel GM", L::kWidth, L::kHeight);
+StaffWindow window(FormId::frmPanelGm, "Panel GM", "\\RECURSOS\\Staff\\PanelGM.jpg", L::kWidth, L::kHeight);
 
 // cboListaUsus: a name typed over it, or one chosen from the server's list.
 void DrawUserBox() {

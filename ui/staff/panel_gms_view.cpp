@@ -13,7 +13,8 @@ namespace {
 
 namespace L = city_panel_layout;
 
-StaffWindow window(FormId::frmPanelGMS, "Kalvoria MO Panel GM", L::kWidth, L::kHeight);
+StaffWindow window(FormId::frmPanelGMS, "Kalvoria MO Panel GM",
+                   "\\RECURSOS\\Staff\\PanelGMS.jpg", L::kWidth, L::kHeight);
 
 void DrawIntegrityButtons() {
   ImGui::SetCursorPos(ImVec2(8, float(L::kUserBox.y + 3)));

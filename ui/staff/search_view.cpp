@@ -13,7 +13,7 @@ namespace {
 
 namespace L = search_layout;
 
-StaffWindow window(FormId::frmBuscar, "Buscador", L::kWidth, L::kHeight);
+StaffWindow window(FormId::frmBuscar, "Buscador", "\\RECURSOS\\Staff\\Buscador.jpg", L::kWidth, L::kHeight);
 
 bool BoxAt(const WindowSlot& slot, const char* id, std::string& text) {
   ImGui::SetCursorPos(ImVec2(float(slot.x), float(slot.y)));

@@ -13,7 +13,7 @@ namespace {
 
 namespace L = spawn_list_layout;
 
-StaffWindow window(FormId::frmSpawnList, "Invocar", L::kWidth, L::kHeight);
+StaffWindow window(FormId::frmSpawnList, "Invocar", "\\RECURSOS\\Staff\\Invocar.jpg", L::kWidth, L::kHeight);
 
 void DrawSpawnList() {
   if (!window.Begin()) return;

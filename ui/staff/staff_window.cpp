@@ -7,13 +7,22 @@
 #include "ui/account/account_widgets.h"
 
 namespace kal {
+namespace {
+
+constexpr float kControlsTop = 32;
+
+}  // namespace
 
 void StaffWindow::Register(void (*draw)()) {
   FormLayout layout{static_cast<int>(width_), static_cast<int>(height_)};
   layout.keepsKeys = true;
   RegisterFormView(form_, draw, layout);
   mover_.Initialize(form_);
-  Forms().OnUnload(form_, [this] { clicked_ = nullptr; });
+  Forms().OnUnload(form_, [this] {
+    clicked_ = nullptr;
+    if (picture_) picture_->Release();
+    picture_.reset();
+  });
 }
 
 bool StaffWindow::Begin() {
@@ -23,8 +32,13 @@ bool StaffWindow::Begin() {
     work();
     if (!Forms().IsVisible(form_)) return false;
   }
-  ImGui::TextColored(ImVec4(1.0f, 0.85f, 0.4f, 1.0f), "%s", caption_);
-  ImGui::Separator();
+  if (!picture_) picture_ = std::make_unique<WindowPicture>(picturePath_);
+  picture_->Draw(width_, height_);
+  if (!picture_->Available()) {
+    ImGui::TextColored(ImVec4(1.0f, 0.85f, 0.4f, 1.0f), "%s", caption_);
+    ImGui::Separator();
+  }
+  ImGui::SetCursorPosY(kControlsTop);
   return true;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
-// What the staff windows share: plain widgets (these windows have no pictures), the
-// window's caption on top, the drag by the background, keys for the focused window, and a
-// click's work run at the start of the next frame, so a window never frees what it draws.
+// What the staff windows share: a background picture from the resource folder (the caption
+// drawn in plain text when it is missing), plain widgets over it, the drag by the
+// background, keys for the focused window, and a click's work run at the start of the next
+// frame, so a window never frees what it draws.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,16 +12,18 @@
 #include "core/views/main_window_view.h"
 #include "ui/form_views.h"
 #include "ui/widgets/form_movement.h"
+#include "ui/widgets/window_picture.h"
 
 namespace kal {
 
 class StaffWindow {
  public:
-  StaffWindow(FormId form, const char* caption, float width, float height)
-      : form_(form), caption_(caption), width_(width), height_(height) {}
+  StaffWindow(FormId form, const char* caption, const char* picture, int width, int height)
+      : form_(form), caption_(caption), picturePath_(picture), width_(float(width)), height_(float(height)) {}
 
   void Register(void (*draw)());
-  // Runs the pending click and draws the caption; false when the window is gone.
+  // Runs the pending click and draws the background; false when the window is gone. The
+  // window's own controls start below the caption, at y = 32.
   bool Begin();
   void End() { mover_.Update(); }
 
@@ -37,6 +41,8 @@ class StaffWindow {
  private:
   FormId form_;
   const char* caption_;
+  const char* picturePath_;  // a game path under the resource folder
+  std::unique_ptr<WindowPicture> picture_;
   float width_, height_;
   clsFormMovementManager mover_;
   std::function<void()> clicked_;

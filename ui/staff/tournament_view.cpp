@@ -13,7 +13,7 @@ namespace {
 
 namespace L = tournament_layout;
 
-StaffWindow window(FormId::frmPanelTorneo, "TORNEOS", L::kWidth, L::kHeight);
+StaffWindow window(FormId::frmPanelTorneo, "TORNEOS", "\\RECURSOS\\Staff\\Torneos.jpg", L::kWidth, L::kHeight);
 
 // A list that shows "Vacio" while nothing is chosen.
 void Choice(const char* label, const char* id, const std::vector<std::string>& entries, int& chosen) {
