@@ -85,6 +85,7 @@ class GameE2eTest : public HeadlessUiTest {
     SocketStartup(MakePosixSocket(), nullptr);
     Session() = SessionState{};
     Account() = AccountData{};
+    MainInput() = MainWindowInput{};  // a talk box a past test typed in must not keep the keyboard
     CustomKeys().LoadDefaults();
     InitActionTimers(ActionTimers());
     MainEnvironment().AppActive = [] { return true; };  // the dummy driver never gives focus
