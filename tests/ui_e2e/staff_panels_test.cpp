@@ -103,6 +103,15 @@ TEST_F(StaffPanelsTest, AStaffMemberAnswersAHelpRequestSummonsAndRunsATournament
   Frames(2);
   EXPECT_FALSE(Forms().IsVisible(FormId::frmMSG));
 
+  // Asked again, the window comes back; a click on the game window takes the focus from it,
+  // and it goes with its list.
+  bruno.Say(ClientGM{});
+  ASSERT_TRUE(PassUntil([] { return Forms().IsVisible(FormId::frmMSG); }));
+  Frames(2);
+  Click(float(main_layout::kConsole.x + 40), float(main_layout::kConsole.y + 40));
+  EXPECT_FALSE(Forms().IsVisible(FormId::frmMSG));
+  EXPECT_TRUE(StaffWindows().Msg.List1.empty());
+
   // "/PANELGM" opens the first panel, which asks for the users online; "/IRA" on Bruno.
   TypeLine("/PANELGM");
   ASSERT_TRUE(PassUntil([] { return Forms().IsVisible(FormId::frmPanelGm); }));
