@@ -46,11 +46,6 @@ bool StaffWindow::KeyPressedHere(int imguiKey) const {
   return Dialogs().Empty() && ImGui::IsWindowFocused(ImGuiFocusedFlags_RootAndChildWindows) && KeyPressed(imguiKey);
 }
 
-void StaffWindow::CloseButton(const char* caption) {
-  const FormId form = form_;
-  if (ImGui::Button(caption) || KeyPressedHere(ImGuiKey_Escape)) Later([form] { Forms().Unload(form); });
-}
-
 namespace {
 
 // The rows of a list box; a right click on a row chooses it too.

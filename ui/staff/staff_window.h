@@ -30,13 +30,8 @@ class StaffWindow {
   void Later(std::function<void()> work) { clicked_ = std::move(work); }
   // The window has the keyboard and no message box is up.
   bool KeyPressedHere(int imguiKey) const;
-  // The window's "Cerrar": Escape or the button unload it. Where the flow is, or at a slot.
-  void CloseButton(const char* caption = "Cerrar");
+  // The window's "Cerrar" at its slot: Escape or the button unload it.
   void CloseButton(const WindowSlot& slot, const char* caption = "Cerrar");
-
-  FormId Form() const { return form_; }
-  float Width() const { return width_; }
-  float Height() const { return height_; }
 
  private:
   FormId form_;
