@@ -67,6 +67,7 @@ constexpr WindowView kWindowViews[] = {
     {FormId::FrmInfoMmoPjs, [] { Clear(EventWindows().InfoMmoPjs); }},
     // Staff.
     {FormId::frmPanelGm, [] { Clear(StaffWindows().PanelGm); }},
+    {FormId::frmPanelGMS, [] { Clear(StaffWindows().PanelGMS); }},
     {FormId::frmSpawnList, [] { Clear(StaffWindows().SpawnList); }},
     {FormId::frmMSG, [] { Clear(StaffWindows().Msg); }},
     {FormId::frmBuscar, [] { Clear(StaffWindows().Buscar); }},

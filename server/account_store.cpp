@@ -90,7 +90,8 @@ CREATE TABLE IF NOT EXISTS characters (
   map INTEGER, x INTEGER, y INTEGER, heading INTEGER,
   health INTEGER, mana INTEGER, stamina INTEGER, gold INTEGER, dead INTEGER,
   attributes TEXT, skills TEXT, inventory TEXT, spells TEXT,
-  bank TEXT NOT NULL DEFAULT '', bank_gold INTEGER NOT NULL DEFAULT 0);
+  bank TEXT NOT NULL DEFAULT '', bank_gold INTEGER NOT NULL DEFAULT 0,
+  staff_rank INTEGER NOT NULL DEFAULT 0);
 )sql";
 
 // Columns added after the first databases were made: added to an older file as it opens.
@@ -101,11 +102,12 @@ struct AddedColumn {
 constexpr AddedColumn kAddedColumns[] = {
     {"bank", "bank TEXT NOT NULL DEFAULT ''"},
     {"bank_gold", "bank_gold INTEGER NOT NULL DEFAULT 0"},
+    {"staff_rank", "staff_rank INTEGER NOT NULL DEFAULT 0"},
 };
 
 constexpr const char* kCharacterColumns =
     "id, account_id, slot, name, class, race, gender, head, level, exp, map, x, y, heading, "
-    "health, mana, stamina, gold, dead, attributes, skills, inventory, spells, bank, bank_gold";
+    "health, mana, stamina, gold, dead, attributes, skills, inventory, spells, bank, bank_gold, staff_rank";
 
 std::string Key(const std::string& name) { return LowerCase(name); }
 
@@ -203,10 +205,11 @@ struct AccountStore::Statements {
                           "bank = ?21, bank_gold = ?22 "
                           "WHERE id = ?1"),
         removeCharacter(db, "DELETE FROM characters WHERE id = ?1 AND account_id = ?2"),
+        setStaffRank(db, "UPDATE characters SET staff_rank = ?2 WHERE name_key = ?1"),
         leadersByLevel(db, "SELECT name, level FROM characters ORDER BY level DESC, exp DESC, id LIMIT ?1"),
         leadersByGold(db, "SELECT name, gold FROM characters ORDER BY gold DESC, id LIMIT ?1") {}
   Statement insertAccount, findAccount, findAccountById, setPassword, setPin, characters, nameTaken,
-      insertCharacter, saveCharacter, removeCharacter, leadersByLevel, leadersByGold;
+      insertCharacter, saveCharacter, removeCharacter, setStaffRank, leadersByLevel, leadersByGold;
 };
 
 AccountStore::AccountStore(const std::filesystem::path& file, int hashIterations)
@@ -300,10 +303,16 @@ std::vector<CharacterRecord> AccountStore::Characters(int64_t accountId) {
     DecodeInventory(s.Text(23), c.Bank);
     for (InventorySlot& slot : c.Bank) slot.Equipped = false;
     c.BankGold = int32_t(std::max<int64_t>(0, s.Int(24)));
+    c.StaffRank = uint8_t(std::clamp<int64_t>(s.Int(25), 0, 5));
     out.push_back(std::move(c));
   }
   s.Reset();
   return out;
+}
+
+bool AccountStore::SetStaffRank(const std::string& name, uint8_t rank) {
+  st_->setStaffRank.Bind(1, Key(name)).Bind(2, int(rank)).Run();
+  return sqlite3_changes(db_) > 0;
 }
 
 bool AccountStore::CharacterNameTaken(const std::string& name) {

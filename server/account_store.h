@@ -49,6 +49,8 @@ class AccountStore {
   // Saves the characters in one transaction: all of them or, on a failure, none.
   void SaveCharacters(std::initializer_list<const CharacterRecord*> records);
   void RemoveCharacter(int64_t accountId, int64_t characterId);
+  // Gives the named character a staff rank (0..5); false when there is no such character.
+  bool SetStaffRank(const std::string& name, uint8_t rank);
   // The first `count` characters by level (then experience), or by gold: name and value.
   std::vector<std::pair<std::string, int64_t>> Leaders(bool byGold, size_t count);
 

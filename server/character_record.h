@@ -38,6 +38,7 @@ struct CharacterRecord {
   std::vector<int16_t> Spells;
   std::array<InventorySlot, kBankSlots> Bank{};  // equipped is always false there
   int32_t BankGold = 0;
+  uint8_t StaffRank = 0;  // 0 for players, 1..5 for staff; only `--grant` changes it
 };
 
 }  // namespace kal::server

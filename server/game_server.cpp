@@ -105,6 +105,10 @@ void GameServer::HandleMessage(Client& c, const uint8_t* data, size_t size) {
     return ChangeSecretInGame(c, m.Current, m.New, true);
   }
   if (c.CharIndex == 0) return;  // world messages before entering the world are ignored
+  if (id == kStaffMessageId) return StaffCommand(c, data, size);
+  if (id == ClientGM::kId) return AskForHelp(c);
+  if (id == ClientEventCreate::kId) return EventCommand(c, data, size);
+  if (id == ClientBetCreate::kId) return BetCommand(c, data, size);
   switch (id) {
     case ClientWalk::kId: return Walk(c, DecodeWhole<ClientWalk>(data, size).Heading);
     case ClientTurn::kId: return Turn(c, DecodeWhole<ClientTurn>(data, size).Heading);

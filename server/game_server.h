@@ -13,6 +13,8 @@
 #include "net/messages/server_world.h"
 #include "net/wire.h"
 #include "protocol/messages/client_account.h"
+#include "protocol/messages/client_event_bet.h"
+#include "protocol/messages/client_staff.h"
 #include "server/account_store.h"
 #include "server/character_record.h"
 #include "server/login_throttle.h"
@@ -100,6 +102,7 @@ class GameServer {
   template <class M>
   void SendToViewersOfTile(int16_t map, int x, int y, const M& message);
   MsgCharacterCreate CreateMessage(const Actor& a) const;
+  static uint8_t PrivilegeByte(const Actor& a);
 
   // --- moving, talking (world_actions.cpp) ---
   void Walk(Client& c, uint8_t heading);
@@ -190,6 +193,35 @@ class GameServer {
   void SpawnCreature(size_t spawnIndex, uint32_t now);
   void MoveCreatures(uint32_t now);
   void CreatureTurn(Actor& creature, uint32_t now);
+  Actor MakeCreature(int16_t npc, int16_t map, int x, int y, int heading);
+
+  // --- staff commands and help requests (world_staff.cpp) ---
+  static bool IsStaff(const Actor& a);
+  Actor* PlayerNamed(const std::string& name);
+  void AskForHelp(Client& c);
+  void StaffCommand(Client& c, const uint8_t* data, size_t size);
+  void SendPlayerNames(Client& c);
+  void SendHelpRequests(Client& c);
+  void RemoveHelpRequest(const std::string& name);
+  void GoToPlayer(Client& c, Actor& staff, const std::string& name);
+  void BringPlayer(Client& c, Actor& staff, const std::string& name);
+  void Teleport(Client& c, Actor& staff, const StaffTelep& m);
+  void SearchCreatures(Client& c, const std::string& fragment);
+  void SearchObjects(Client& c, const std::string& fragment);
+  void SendSummonList(Client& c);
+  void SummonCreature(Client& c, Actor& staff, int16_t place);
+  void Follow(Client& c, const std::string& name);
+  void Jail(Client& c, Actor& staff, const std::string& name, uint8_t minutes);
+  void Warn(Client& c, Actor& staff, const std::string& name, const std::string& reason);
+
+  // --- staff-run events and bets (world_events.cpp) ---
+  bool StaffOnly(Client& c, Actor& a, uint8_t id, uint8_t sub);
+  void EventCommand(Client& c, const uint8_t* data, size_t size);
+  void CreateEvent(Client& c, const ClientEventCreate& m);
+  void SendEventList(Client& c);
+  void SendEventDetails(Client& c, uint8_t place);  // 1-based
+  void CloseEvent(Client& c, uint8_t place);
+  void BetCommand(Client& c, const uint8_t* data, size_t size);
 
   int Roll(int low, int high);
 
@@ -249,6 +281,8 @@ class GameServer {
     int16_t Npc = 0;
     bool Hostile = false;
     size_t Spawn = 0;
+    bool Summoned = false;  // by staff: it has no spawn point and does not come back
+    uint8_t HomeX = 50, HomeY = 50;  // it wanders near here
     uint32_t NextAction = 0;
     int16_t Target = 0;
     bool CombatMode = false;  // players: the client flips its own flag and tells
@@ -275,6 +309,21 @@ class GameServer {
   std::map<std::string, std::array<uint8_t, 5>> rollsByAddress_;
   std::vector<uint32_t> respawnAt_;  // per spawn: 0 while its creature lives
   bool spawned_ = false;
+  struct HelpRequest {
+    std::string Name, Entry;
+  };
+  std::vector<HelpRequest> helpRequests_;  // oldest first, one per player
+  struct RunningEvent {
+    uint8_t Modality = 0;  // 0: the place is free
+    uint8_t Places = 0, MinLevel = 0, MaxLevel = 0;
+    int32_t GoldFee = 0, KvpFee = 0;
+  };
+  std::array<RunningEvent, 5> events_{};
+  struct OpenBet {
+    bool Open = false;
+    std::string Options, Description;
+  };
+  OpenBet bet_;
 };
 
 template <class M>

@@ -35,6 +35,15 @@ int main(int argc, char** argv) {
     std::error_code ec;
     if (options->Database.has_parent_path()) std::filesystem::create_directories(options->Database.parent_path(), ec);
     AccountStore store(options->Database, options->HashIterations > 0 ? options->HashIterations : kDefaultHashIterations);
+    if (options->GrantRank) {
+      const auto& grant = *options->GrantRank;
+      if (!store.SetStaffRank(grant.Name, grant.Level)) {
+        std::cerr << "kalvoria-server: no existe el personaje " << grant.Name << "\n";
+        return 1;
+      }
+      std::cout << "kalvoria-server: " << grant.Name << " tiene rango " << int(grant.Level) << "\n";
+      return 0;
+    }
     std::vector<std::string> problems;
     WorldMaps maps = LoadWorldMaps(options->DataFolder, problems);
     for (const std::string& p : problems) std::cerr << "kalvoria-server: aviso: " << p << "\n";

@@ -21,6 +21,7 @@ std::string ServerUsage() {
          "  --port N            puerto TCP (por omisión, 7666)\n"
          "  --listen DIRECCION  dirección IPv4 donde escuchar (por omisión, 127.0.0.1)\n"
          "  --hash-iterations N vueltas de PBKDF2 para contraseñas nuevas\n"
+         "  --grant NOMBRE N    da al personaje el rango de staff N (1 a 5; 0 lo quita) y termina\n"
          "  --help              muestra esta ayuda\n";
 }
 
@@ -51,6 +52,15 @@ std::optional<ServerOptions> ParseServerOptions(const std::vector<std::string>& 
     }
     const std::string& value = args[++i];
     long number = 0;
+    if (a == "--grant") {
+      if (i + 1 >= args.size() || !ParseNumber(args[i + 1], 0, 5, number)) {
+        error = "uso: --grant NOMBRE N, con N de 0 a 5";
+        return std::nullopt;
+      }
+      o.GrantRank = ServerOptions::Grant{value, uint8_t(number)};
+      ++i;
+      continue;
+    }
     if (a == "--data") {
       o.DataFolder = value;
     } else if (a == "--db") {

@@ -15,6 +15,12 @@ struct ServerOptions {
   uint16_t Port = 7666;
   int HashIterations = 0;  // 0: the default
   bool Help = false;
+  // --grant NAME LEVEL: gives a stored character a staff rank (0 takes it away) and exits.
+  struct Grant {
+    std::string Name;
+    uint8_t Level = 0;
+  };
+  std::optional<Grant> GrantRank;
 };
 
 // Nothing, with `error` set, when the arguments are not understood.

@@ -72,7 +72,7 @@ void GameServer::DamageCreature(Actor& attacker, Actor& creature, int amount) {
   const int gold = Roll(creature.MaxHealth / 2, creature.MaxHealth * 2);
   const int16_t map = creature.Map, npc = creature.Npc;
   const int x = creature.X, y = creature.Y;
-  respawnAt_[creature.Spawn] = now_ + 20000;
+  if (!creature.Summoned) respawnAt_[creature.Spawn] = now_ + 20000;
   RemoveActor(creature);
   PutOnGround(map, x, y, kGoldObject, gold);
   if (c) SendConsole(*c, "¡Has matado a la criatura! Ganaste " + std::to_string(exp) + " puntos de experiencia.", 3);

@@ -58,21 +58,27 @@ void GameServer::SpawnCreature(size_t spawnIndex, uint32_t now) {
     return;
   }
   respawnAt_[spawnIndex] = 0;
-  Actor a;
+  Actor a = MakeCreature(s.npc, s.map, s.x, s.y, s.heading);
   a.Index = index;
-  a.Npc = s.npc;
-  a.Map = s.map;
-  a.X = uint8_t(s.x);
-  a.Y = uint8_t(s.y);
-  a.Heading = uint8_t(s.heading);
-  a.Body = npc->body;
-  a.Head = npc->head;
-  a.Hostile = npc->hostile;
-  a.MaxHealth = a.Health = NpcHealth(s.npc);
   a.Spawn = spawnIndex;
-  a.NextAction = now + uint32_t(Roll(500, 2500));
   Actor& placed = actors_[index] = std::move(a);
   PlaceActor(placed);
+}
+
+GameServer::Actor GameServer::MakeCreature(int16_t npcNumber, int16_t map, int x, int y, int heading) {
+  const data::DemoNpc* npc = NpcInfo(npcNumber);
+  Actor a;
+  a.Npc = npcNumber;
+  a.Map = map;
+  a.X = a.HomeX = uint8_t(x);
+  a.Y = a.HomeY = uint8_t(y);
+  a.Heading = uint8_t(heading);
+  a.Body = npc ? npc->body : int16_t(1);
+  a.Head = npc ? npc->head : int16_t(0);
+  a.Hostile = npc && npc->hostile;
+  a.MaxHealth = a.Health = NpcHealth(npcNumber);
+  a.NextAction = now_ + uint32_t(Roll(500, 2500));
+  return a;
 }
 
 void GameServer::MoveCreatures(uint32_t now) {
@@ -132,11 +138,10 @@ void GameServer::CreatureTurn(Actor& cr, uint32_t now) {
     return;
   }
   // Wander, staying near home.
-  const data::DemoSpawn& home = data::kDemoSpawns[cr.Spawn];
   if (Roll(1, 100) <= 40) {
     static constexpr int kDx[] = {0, 1, 0, -1}, kDy[] = {-1, 0, 1, 0};
     const int d = Roll(0, 3);
-    if (std::abs(cr.X + kDx[d] - home.x) <= 5 && std::abs(cr.Y + kDy[d] - home.y) <= 5) stepTo(kDx[d], kDy[d]);
+    if (std::abs(cr.X + kDx[d] - cr.HomeX) <= 5 && std::abs(cr.Y + kDy[d] - cr.HomeY) <= 5) stepTo(kDx[d], kDy[d]);
   }
   cr.NextAction = now + uint32_t(Roll(1500, 3000));
 }

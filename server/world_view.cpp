@@ -47,11 +47,16 @@ bool GameServer::Sees(const Actor& viewer, int x, int y) const {
   return InArea(viewer.AreaX, viewer.AreaY, x, y);
 }
 
+// A staff rank r travels as the bit 2^r; players carry none.
+uint8_t GameServer::PrivilegeByte(const Actor& a) {
+  return IsStaff(a) ? uint8_t(1u << a.Record.StaffRank) : uint8_t(0);
+}
+
 MsgCharacterCreate GameServer::CreateMessage(const Actor& a) const {
   return MsgCharacterCreate{.CharIndex = a.Index, .Body = a.Body, .Head = a.Head, .Heading = a.Heading,
                             .X = a.X, .Y = a.Y, .Weapon = a.Weapon, .Shield = a.Shield,
                             .Helmet = a.Helmet, .Fx = 0, .FxLoops = 0, .Name = a.Name,
-                            .Status = 0, .Privilege = 0};
+                            .Status = 0, .Privilege = PrivilegeByte(a)};
 }
 
 void GameServer::ShowArea(Client& c, Actor& a) {

@@ -6,6 +6,7 @@
 #include "ui/loading/loading_view.h"
 #include "ui/message_window_view.h"
 #include "ui/social/social_views.h"
+#include "ui/staff/staff_views.h"
 
 namespace kal {
 
@@ -16,6 +17,7 @@ void RegisterAllViews() {
   RegisterMessageWindowView();
   RegisterSocialViews();  // party, quests, rankings, profile, travel, tips
   RegisterTradeWindows();
+  RegisterStaffViews();  // game-master panels, help requests, search, creature list
 }
 
 }  // namespace kal

@@ -69,6 +69,12 @@ void DrawForm(FormId id, RegisteredView& view, bool blocked, int topZ) {
   ImGui::End();
 }
 
+// Each form raises itself as it is drawn; a menu or list it opened must stay above it.
+void KeepOpenMenusOnTop() {
+  for (const ImGuiPopupData& popup : ImGui::GetCurrentContext()->OpenPopupStack)
+    if (popup.Window) ImGui::BringWindowToDisplayFront(popup.Window);
+}
+
 }  // namespace
 
 void RegisterFormView(FormId id, FormView draw, FormLayout layout) {
@@ -103,6 +109,7 @@ std::vector<FormId> DrawForms() {
     drawn.push_back(entry.id);
   }
   ImGui::PopStyleVar();
+  KeepOpenMenusOnTop();
   return drawn;
 }
 

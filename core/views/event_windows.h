@@ -17,17 +17,46 @@ struct DuelsView {  // FrmDuelos
 
 struct BetsStaffView {  // FrmApuestasGM
   std::vector<std::string> lstUsers;
-  std::string lblKvp, lblGld;
+  std::string lblKvp = "Kvp apostado: PROXIMAMENTE", lblGld = "Oro apostado: PROXIMAMENTE";
+  std::string txtApuestas, txtDesc, txtApuesta;
+  int cmbAmount = -1, cmbTime = -1;  // nothing chosen: "Seleccionar"
+  int SelectedUser = -1;
 };
 
 struct BetsView {  // FrmApuestas
   std::vector<std::string> lstApuestas;
 };
 
+// The choices of the tournament panel's "Nuevo torneo" area: list positions (-1 while a
+// list shows "Vacio"), check boxes and text boxes.
+struct NewTournamentChoices {
+  int cmbModality = -1, cmbQuotas = -1;
+  int cmbLvlMin = 0, cmbLvlMax = 46;  // "1" and "47"
+  int cmbOro = 0, cmbKvp = 0;
+  int cmbCancel = 7, cmbInit = 0;  // 8 and 1 minutes
+  int cmbTeam = 0;
+  int cmbKvpPremio = -1, cmbOroPremio = -1;
+  bool chkAcum = false, chkItem = true, chkGanadorSigue = false;
+  std::string txtRojas = "0", txtObjPremio = "0";
+  std::array<bool, 11> chkClass{true, true, true, true, false, true, true, true, true, false, false};
+  std::array<bool, 4> chkFaccion{true, true, true, true};
+};
+
+struct InvasionChoices {  // PicInvasiones
+  bool Shown = false;
+  std::string txtName = ">INVASIÓN MUTANTE";
+  std::string txtDesc = "Ohh.. Una increíble cantidad de mutantes ha renacido. ¡Acabad con ellos!";
+  std::string txtInvasion = "1", txtMap = "1";
+};
+
 struct TournamentView {  // frmPanelTorneo
   std::vector<std::string> cmbModalityCurso;
+  int SelectedCurso = -1;
+  bool lblCloseVisible = false;
   std::string lblQuotasCurso, lblNivelCurso, lblOroCurso, lblKvpCurso;
   std::vector<std::string> lstUsers;
+  NewTournamentChoices New;
+  InvasionChoices Invasion;
 };
 
 struct ExchangeRequirementItem {

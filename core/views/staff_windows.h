@@ -10,18 +10,30 @@ namespace kal {
 struct StaffPanelView {  // frmPanelGm
   std::vector<std::string> cboListaUsus;
   int SelectedUser = -1;  // cboListaUsus.ListIndex
+  std::string UserText;   // the combo's text: the chosen entry, or a name typed over it
+  int Tab = 0;            // the tab whose frame shows
+};
+
+struct CityPanelView {  // frmPanelGMS
+  std::string Combo1;
 };
 
 struct SpawnListView {  // frmSpawnList
   std::vector<std::string> lstCriaturas;
+  int Selected = -1;
 };
 
 struct HelpRequestsView {  // frmMSG
   std::vector<std::string> List1;
+  int Selected = -1;
 };
 
 struct SearchView {  // frmBuscar
   std::vector<std::string> ListCrearObj, ListCrearNpcs, List1;
+  int SelectedObj = -1, SelectedNpc = -1;
+  std::string txtObj = "Ingrese nombre de objeto(ej: espada)";
+  std::string txtNpc = "Ingrese Nombre de NPC(ej: Lilith)";
+  std::string txtCant = "9999";
 };
 
 struct FollowPanelView {  // frmPanelSeguimiento
@@ -39,6 +51,7 @@ struct IntegrityView {  // frmCaptions, and the last measure ordered
 
 struct StaffWindowsView {
   StaffPanelView PanelGm;
+  CityPanelView PanelGMS;
   SpawnListView SpawnList;
   HelpRequestsView Msg;
   SearchView Buscar;

@@ -57,6 +57,8 @@ void HandleTournamentPanel() {
   TournamentView& v = EventWindows().PanelTorneo;
   if (m.Kind == 1) {
     v.cmbModalityCurso.clear();
+    v.SelectedCurso = -1;  // a cleared list has nothing chosen
+    v.lblCloseVisible = false;
     for (const uint8_t modality : m.Modalities)
       v.cmbModalityCurso.push_back(modality == 0 ? "Vacio" : ModalityName(modality));
   } else if (m.Kind == 2) {

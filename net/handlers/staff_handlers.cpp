@@ -1,8 +1,11 @@
 // Game-master panel, creature and help lists, search and the follow panel.
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "core/forms.h"
+#include "core/text_encoding.h"
 #include "core/views/staff_windows.h"
 #include "net/dispatch.h"
 #include "net/handlers/rest_list_fields.h"
@@ -23,12 +26,16 @@ void HandleStaffPanelWindow() {
   Forms().Show(FormId::frmPanelGm, FormId::frmMain);
 }
 
+// The combo is sorted, and its text follows the first entry.
 void HandlePlayerNameList() {
   const auto m = ReadMessage<MsgPlayerNameList>(IncomingQueue());
   if (!Forms().IsVisible(FormId::frmPanelGm)) return;
   StaffPanelView& v = StaffWindows().PanelGm;
   v.cboListaUsus = SplitList(m.Names);
+  std::sort(v.cboListaUsus.begin(), v.cboListaUsus.end(),
+            [](const std::string& a, const std::string& b) { return LowerCase(a) < LowerCase(b); });
   v.SelectedUser = v.cboListaUsus.empty() ? -1 : 0;
+  if (!v.cboListaUsus.empty()) v.UserText = v.cboListaUsus.front();
 }
 
 void HandleSummonList() {
@@ -58,15 +65,20 @@ void HandleFollowPanelToggle() {
   else Forms().Unload(FormId::frmPanelSeguimiento);
 }
 
-// A zero divisor leaves its bar as it was.
+// The bar shows the label's ratio (first over second) across at most 1400 pixels; a zero
+// whole leaves the bar as it was.
+int FollowBarWidth(int16_t part, int16_t whole) {
+  return std::clamp(part * 1400 / whole, 0, 1400);
+}
+
 void HandleFollowPanelStats() {
   const auto m = ReadMessage<MsgFollowPanelStats>(IncomingQueue());
   FollowPanelView& v = StaffWindows().Seguimiento;
   v.lblVida = std::to_string(m.First) + "/" + std::to_string(m.Second);
   v.lblMana = std::to_string(m.Third) + "/" + std::to_string(m.Fourth);
   v.Values = {m.First, m.Second, m.Third, m.Fourth};
-  if (m.Second != 0 && m.First != 0) v.ImgVidaWidth = m.Second * 1400 / m.First;
-  if (m.Fourth != 0 && m.Third != 0) v.ImgManaWidth = m.Fourth * 1400 / m.Third;
+  if (m.Second != 0) v.ImgVidaWidth = FollowBarWidth(m.First, m.Second);
+  if (m.Fourth != 0) v.ImgManaWidth = FollowBarWidth(m.Third, m.Fourth);
 }
 
 }  // namespace

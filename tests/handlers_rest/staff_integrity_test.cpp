@@ -17,9 +17,10 @@ TEST_F(StaffIntegrity, PlayerListOnlyWhilePanelShown) {
   EXPECT_TRUE(StaffWindows().PanelGm.cboListaUsus.empty());
   Send(MsgStaffPanelWindow{});
   EXPECT_TRUE(ShownOwned(FormId::frmPanelGm));
-  Send(MsgPlayerNameList{"ana\0bruno"s});
-  EXPECT_EQ(StaffWindows().PanelGm.cboListaUsus, (std::vector<std::string>{"ana", "bruno"}));
+  Send(MsgPlayerNameList{"bruno\0Ana\0carla"s});
+  EXPECT_EQ(StaffWindows().PanelGm.cboListaUsus, (std::vector<std::string>{"Ana", "bruno", "carla"}));
   EXPECT_EQ(StaffWindows().PanelGm.SelectedUser, 0);
+  EXPECT_EQ(StaffWindows().PanelGm.UserText, "Ana");
 }
 
 TEST_F(StaffIntegrity, ListsAppendAndSearchResults) {
@@ -39,18 +40,20 @@ TEST_F(StaffIntegrity, ListsAppendAndSearchResults) {
   EXPECT_EQ(v.List1.size(), 3u);
 }
 
-TEST_F(StaffIntegrity, FollowPanelBarsNeverDivideByZero) {
+TEST_F(StaffIntegrity, FollowPanelBarsShowTheLabelsRatioWithinTheirLength) {
   Send(MsgFollowPanelToggle{true});
   EXPECT_TRUE(ShownOwned(FormId::frmPanelSeguimiento));
   Send(MsgFollowPanelStats{100, 50, 20, 40});
   FollowPanelView& v = StaffWindows().Seguimiento;
   EXPECT_EQ(v.lblVida, "100/50");
   EXPECT_EQ(v.lblMana, "20/40");
-  EXPECT_EQ(v.ImgVidaWidth, 700);
-  EXPECT_EQ(v.ImgManaWidth, 2800);
+  EXPECT_EQ(v.ImgVidaWidth, 1400);  // more than the whole: a full bar, not a longer one
+  EXPECT_EQ(v.ImgManaWidth, 700);
+  Send(MsgFollowPanelStats{-5, 50, 7, 0});
+  EXPECT_EQ(v.ImgVidaWidth, 0);
+  EXPECT_EQ(v.ImgManaWidth, 700);  // a zero whole leaves the bar
   Send(MsgFollowPanelStats{0, 50, 0, 0});
-  EXPECT_EQ(v.ImgVidaWidth, 700);
-  EXPECT_EQ(v.ImgManaWidth, 2800);
+  EXPECT_EQ(v.ImgVidaWidth, 0);
   EXPECT_EQ(v.lblVida, "0/50");
   EXPECT_EQ(v.Values[1], 50);
   Send(MsgFollowPanelToggle{false});

@@ -13,6 +13,8 @@
 #include "net/messages/server_chat.h"
 #include "net/messages/server_player.h"
 #include "net/messages/server_rest_social.h"
+#include "net/messages/server_rest_events.h"
+#include "net/messages/server_rest_staff.h"
 #include "net/messages/server_session.h"
 #include "net/messages/server_world.h"
 #include "net/wire.h"
@@ -55,7 +57,9 @@ using DemoServerMessages = ServerCatalogue<
     MsgRankingWindow, MsgTravelWindow, MsgProfileWindow, MsgMerchantSlotSet, MsgMerchantOpen,
     MsgMerchantRefresh, MsgMerchantClose, MsgBankSlotSet, MsgBankOpen, MsgBankRefresh, MsgBankClose,
     MsgSetBankGold, MsgPlayerTradeOpen, MsgPlayerTradeSlot, MsgPlayerTradeConfirmed, MsgOfferItemRefused,
-    MsgPlayerTradeClose, MsgPlayerTradeChat>;
+    MsgPlayerTradeClose, MsgPlayerTradeChat, MsgShortMsj, MsgStaffPanelWindow, MsgPlayerNameList, MsgSummonList,
+    MsgHelpRequestsWindow, MsgSearchWindow, MsgSearchResult, MsgFollowPanelToggle, MsgFollowPanelStats,
+    MsgTournamentPanel, MsgPacketGambleSv>;
 
 // Whole messages taken off the front of a byte stream.
 class MessageStream {

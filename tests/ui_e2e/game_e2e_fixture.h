@@ -85,6 +85,7 @@ class GameE2eTest : public HeadlessUiTest {
     SocketStartup(MakePosixSocket(), nullptr);
     Session() = SessionState{};
     Account() = AccountData{};
+    MainInput() = MainWindowInput{};  // a talk box a past test typed in must not keep the keyboard
     CustomKeys().LoadDefaults();
     MainInput() = MainWindowInput{};  // a talk box an earlier test opened is not this one's
     InitActionTimers(ActionTimers());
@@ -123,6 +124,11 @@ class GameE2eTest : public HeadlessUiTest {
     ASSERT_TRUE(store.CreateAccount(account, kPassword, "4321", account + "@correo.com"));
     character.AccountId = store.FindAccount(account)->Id;
     ASSERT_TRUE(store.CreateCharacter(character));
+  }
+  // Makes a stored character staff, as `kalvoria-server --grant` does.
+  void GrantStaffRank(const std::string& name, uint8_t rank) {
+    server::AccountStore store(folder_ / "cuentas.db", 1000);
+    ASSERT_TRUE(store.SetStaffRank(name, rank));
   }
 
   // The connect window (account, Tab, password, Enter), the account window's first

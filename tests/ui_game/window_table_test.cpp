@@ -20,8 +20,7 @@ const std::set<FormId> kStillToBeDrawn = {
     FormId::frmGuildFoundation, FormId::frmGuildDetails, FormId::frmGuildURL, FormId::frmGuildSol,
     FormId::frmCommet, FormId::FrmPjsMmo,
     FormId::FrmInfoMmo, FormId::FrmOfferMmo, FormId::FrmInfoMmoPjs, FormId::FrmCanje, FormId::FrmDuelos,
-    FormId::FrmApuestas, FormId::frmPanelGm, FormId::frmPanelGMS, FormId::frmSpawnList, FormId::frmBuscar,
-    FormId::frmMSG, FormId::frmPanelSeguimiento, FormId::frmPanelTorneo, FormId::FrmApuestasGM,
+    FormId::FrmApuestas,
     FormId::frmCaptions,
 };
 

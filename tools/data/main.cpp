@@ -12,6 +12,7 @@
 #include "tools/data/music_files.h"
 #include "tools/data/output_folder.h"
 #include "tools/data/social_pictures.h"
+#include "tools/data/staff_pictures.h"
 #include "tools/data/sound_effects.h"
 #include "tools/data/trade_window_pictures.h"
 #include "tools/data/user_trade_pictures.h"
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
     WriteMusic(out);
     WriteWindowPictures(art, out);
     WriteSocialPictures(out);
+    WriteStaffPictures(out);
     WriteWorldMapPicture(art, out);
     WriteTradeWindowPictures(out);
     WriteUserTradePictures(out);
