@@ -87,7 +87,6 @@ class GameE2eTest : public HeadlessUiTest {
     Account() = AccountData{};
     MainInput() = MainWindowInput{};  // a talk box a past test typed in must not keep the keyboard
     CustomKeys().LoadDefaults();
-    MainInput() = MainWindowInput{};  // a talk box an earlier test opened is not this one's
     InitActionTimers(ActionTimers());
     MainEnvironment().AppActive = [] { return true; };  // the dummy driver never gives focus
   }
