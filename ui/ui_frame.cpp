@@ -28,10 +28,9 @@ void SetUiWindow(GameWindow* window) { uiWindow = window; }
 GameWindow* UiWindow() { return uiWindow; }
 void SetBeforeUiFrame(std::function<void()> hook) { beforeUiFrame = std::move(hook); }
 
-bool TakeWindowEvents(bool frameDrawn) {
-  Pump().Pump(frameDrawn ? 0 : kIdleWaitMs);
-  return !uiWindow || !uiWindow->Minimised();
-}
+size_t TakeWindowEvents(uint32_t waitMs) { return Pump().Pump(waitMs); }
+bool UiWindowMinimised() { return uiWindow && uiWindow->Minimised(); }
+bool UiInputInjected() { return static_cast<bool>(beforeUiFrame); }
 
 bool DrawUiFrame(bool frameDrawn) {
   if (!uiWindow || !uiWindow->Renderer() || !ImGuiReady()) return false;
@@ -55,7 +54,8 @@ void PresentUiFrame() {
 }
 
 void ProcessWindowEvents(bool frameDrawn) {
-  if (TakeWindowEvents(frameDrawn) && DrawUiFrame(frameDrawn)) PresentUiFrame();
+  TakeWindowEvents(frameDrawn ? 0 : kIdleWaitMs);
+  if (!UiWindowMinimised() && DrawUiFrame(frameDrawn)) PresentUiFrame();
 }
 
 }  // namespace kal
