@@ -22,6 +22,11 @@ EventPump& Pump() {
   return pump;
 }
 
+void TakeEventsDrawAndPresent(uint32_t waitMs, bool frameDrawn) {
+  TakeWindowEvents(waitMs);
+  if (!UiWindowMinimised() && DrawUiFrame(frameDrawn)) PresentUiFrame();
+}
+
 }  // namespace
 
 void SetUiWindow(GameWindow* window) { uiWindow = window; }
@@ -53,9 +58,7 @@ void PresentUiFrame() {
   if (uiWindow && uiWindow->Renderer()) SDL_RenderPresent(uiWindow->Renderer());
 }
 
-void ProcessWindowEvents(bool frameDrawn) {
-  TakeWindowEvents(frameDrawn ? 0 : kIdleWaitMs);
-  if (!UiWindowMinimised() && DrawUiFrame(frameDrawn)) PresentUiFrame();
-}
+void ProcessWindowEvents(bool frameDrawn) { TakeEventsDrawAndPresent(frameDrawn ? 0 : kIdleWaitMs, frameDrawn); }
+void RepaintWindows() { TakeEventsDrawAndPresent(0, false); }
 
 }  // namespace kal

@@ -31,7 +31,10 @@ bool UiInputInjected();
 bool DrawUiFrame(bool frameDrawn);
 void PresentUiFrame();
 // Events (waiting briefly for them when no game frame was drawn), then the frame drawn
-// and presented: the repaints of start-up.
+// and presented.
 void ProcessWindowEvents(bool frameDrawn);
+// The repaints of start-up: the pending events taken without waiting for more, the
+// windows drawn and presented.
+void RepaintWindows();
 
 }  // namespace kal
