@@ -71,7 +71,7 @@ void TakeEventsDrawAndPresent(bool frameDrawn) {
   RedrawPacer& pacer = Pacer();
   const size_t events = TakeWindowEvents(frameDrawn ? 0 : pacer.WaitMs(GetTickCount()));
   const bool socketEvents = PollSockets();
-  if (events > 0 || socketEvents || ShownFormsChanged() || UiInputInjected()) pacer.Changed();
+  if (events > 0 || socketEvents || ShownFormsChanged() || UiInputInjected()) pacer.Changed(GetTickCount());
   const uint32_t now = GetTickCount();
   if (frameDrawn || pacer.FrameDue(now)) {
     pacer.FrameDrawn(now);

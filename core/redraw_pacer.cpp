@@ -14,17 +14,19 @@ void RedrawPacer::DueAt(uint32_t tick) {
   if (!deadline_ || static_cast<int32_t>(tick - *deadline_) < 0) deadline_ = tick;
 }
 
-bool RedrawPacer::FrameDue(uint32_t now) const { return owed_ > 0 || (deadline_ && Reached(*deadline_, now)); }
+bool RedrawPacer::Settling(uint32_t now) const { return settleUntil_ && !Reached(*settleUntil_, now); }
+
+bool RedrawPacer::FrameDue(uint32_t now) const { return Settling(now) || (deadline_ && Reached(*deadline_, now)); }
 
 uint32_t RedrawPacer::WaitMs(uint32_t now) const {
-  if (FrameDue(now)) return 0;
-  if (!deadline_) return kSocketPollMs;
-  return std::min(kSocketPollMs, *deadline_ - now);
+  if (deadline_ && Reached(*deadline_, now)) return 0;
+  const uint32_t most = Settling(now) ? kSettleFrameMs : kSocketPollMs;
+  return deadline_ ? std::min(most, *deadline_ - now) : most;
 }
 
 void RedrawPacer::FrameDrawn(uint32_t now) {
-  if (owed_ > 0) --owed_;
   if (deadline_ && Reached(*deadline_, now)) deadline_.reset();
+  if (settleUntil_ && Reached(*settleUntil_, now)) settleUntil_.reset();
 }
 
 }  // namespace kal

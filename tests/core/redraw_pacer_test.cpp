@@ -10,26 +10,22 @@
 namespace kal {
 namespace {
 
-// Draws the frames due at `now`; how many there were.
-int DrawWhileDue(RedrawPacer& pacer, uint32_t now) {
-  int frames = 0;
-  while (pacer.FrameDue(now) && frames < 100) {
-    pacer.FrameDrawn(now);
-    ++frames;
-  }
-  return frames;
-}
-
-TEST(RedrawPacer, AChangeOwesTheSettlingFramesThenTheLoopWaitsAtMostThePollInterval) {
+TEST(RedrawPacer, AChangeKeepsFramesComingForAMomentThenTheLoopWaitsAtMostThePollInterval) {
   RedrawPacer pacer;
-  EXPECT_EQ(DrawWhileDue(pacer, 0), kSettleFrames);  // the first frames after start-up
+  EXPECT_FALSE(pacer.FrameDue(0));
   EXPECT_EQ(pacer.WaitMs(0), kSocketPollMs);
-  pacer.Changed();
-  EXPECT_EQ(pacer.WaitMs(10), 0u);
-  pacer.FrameDrawn(10);
-  pacer.Changed();  // a change while settling starts the count again
-  EXPECT_EQ(DrawWhileDue(pacer, 10), kSettleFrames);
-  EXPECT_FALSE(pacer.FrameDue(1000000));  // idle: nothing owed however long it waits
+  pacer.Changed(1000);
+  for (uint32_t now = 1000; now < 1000 + kSettleMs; now += kSettleFrameMs) {
+    EXPECT_TRUE(pacer.FrameDue(now)) << now;
+    EXPECT_EQ(pacer.WaitMs(now), kSettleFrameMs) << now;
+    pacer.FrameDrawn(now);
+  }
+  pacer.Changed(1100);  // a change while settling starts the moment again
+  EXPECT_TRUE(pacer.FrameDue(1100 + kSettleMs - 1));
+  pacer.FrameDrawn(1100 + kSettleMs);
+  EXPECT_FALSE(pacer.FrameDue(1100 + kSettleMs));
+  EXPECT_EQ(pacer.WaitMs(1100 + kSettleMs), kSocketPollMs);
+  EXPECT_FALSE(pacer.FrameDue(900000));  // idle: nothing owed however long it waits
 }
 
 TEST(RedrawPacer, ADeadlineOwesOneFrameWhenItComesAndShortensTheWait) {
@@ -43,26 +39,28 @@ TEST(RedrawPacer, ADeadlineOwesOneFrameWhenItComesAndShortensTheWait) {
   };
   for (const Case& c : cases) {
     RedrawPacer pacer;
-    DrawWhileDue(pacer, c.now);
     pacer.DueAt(c.deadline);
     EXPECT_EQ(pacer.WaitMs(c.now), c.wait) << c.deadline;
     EXPECT_FALSE(pacer.FrameDue(c.deadline - 1)) << c.deadline;
-    EXPECT_EQ(DrawWhileDue(pacer, c.deadline), 1) << c.deadline;
+    EXPECT_TRUE(pacer.FrameDue(c.deadline)) << c.deadline;
+    EXPECT_EQ(pacer.WaitMs(c.deadline), 0u) << c.deadline;
+    pacer.FrameDrawn(c.deadline);
+    EXPECT_FALSE(pacer.FrameDue(c.deadline)) << c.deadline;
     EXPECT_EQ(pacer.WaitMs(c.deadline), kSocketPollMs) << c.deadline;
   }
 }
 
-TEST(RedrawPacer, TheEarliestDeadlineWinsAndAFrameBeforeItKeepsIt) {
+TEST(RedrawPacer, TheEarliestDeadlineWinsAndFramesBeforeItKeepIt) {
   RedrawPacer pacer;
-  DrawWhileDue(pacer, 0);
   pacer.DueAt(40);
   pacer.DueAt(30);
   pacer.DueAt(45);
   EXPECT_EQ(pacer.WaitMs(0), 30u);
-  pacer.Changed();
-  EXPECT_EQ(DrawWhileDue(pacer, 5), kSettleFrames);  // frames for a change, before the deadline
-  EXPECT_EQ(pacer.WaitMs(5), 25u);                   // which still stands
-  EXPECT_EQ(DrawWhileDue(pacer, 30), 1);
+  pacer.Changed(0);
+  pacer.FrameDrawn(5);                   // a frame of the settling moment, before the deadline
+  EXPECT_EQ(pacer.WaitMs(25), 5u);       // which still stands, and is nearer than the next frame
+  pacer.FrameDrawn(30);
+  EXPECT_EQ(pacer.WaitMs(30), kSettleFrameMs);  // the later deadlines were given up for the earliest
 }
 
 TEST(ShownForms, ShowingHidingOrMinimisingAWindowIsAChangeOnce) {
