@@ -15,8 +15,8 @@ TEST(StartupTimings, ALineNamesTheStepItsTimeAndTheTimeSinceStart) {
   SetStartupTimings(false, start);
   const auto at = [&](int ms) { return start + std::chrono::microseconds(ms * 1000); };
   EXPECT_EQ(StepTimingLine("LoadGrhInfo", at(100), at(142)), "kalvoria: timing LoadGrhInfo 42.0 ms, 142.0 ms");
-  EXPECT_EQ(StepTimingLine("Pause", at(0), start + std::chrono::microseconds(300)),
-            "kalvoria: timing Pause 0.3 ms, 0.3 ms");
+  EXPECT_EQ(StepTimingLine("LoadTips", at(0), start + std::chrono::microseconds(300)),
+            "kalvoria: timing LoadTips 0.3 ms, 0.3 ms");
 }
 
 // Timed or not, a step runs once and a throwing one is still skipped.
