@@ -9,6 +9,7 @@
 #include "client/client.h"
 #include "core/command_line.h"
 #include "core/paths.h"
+#include "core/startup_timings.h"
 #include "platform/sdl/game_window.h"
 #include "platform/sdl/imgui_layer.h"
 #include "platform/sdl/quit_signals.h"
@@ -25,6 +26,7 @@ std::filesystem::path ExecutableFolder() {
 
 int main(int argc, char** argv) {
   using namespace kal;
+  const StepClock::time_point processStart = StepClock::now();
   const CommandLine commandLine =
       ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::getenv("KALVORIA_HOME"));
   if (commandLine.help) {
@@ -44,17 +46,22 @@ int main(int argc, char** argv) {
   }
   SetProgramFolder(home);
   InstallQuitSignals();
+  SetStartupTimings(commandLine.timings, processStart);
 
   static GameWindow window;
   std::string error;
+  StepClock::time_point stepStart = StepClock::now();
   if (!window.Open(false, &error)) {
     std::fprintf(stderr, "kalvoria: no se pudo abrir la ventana: %s\n", error.c_str());
     return 1;
   }
+  if (StartupTimingsOn()) ReportStepTime("OpenWindow", stepStart);
+  stepStart = StepClock::now();
   if (!InitImGui(window.Window(), window.Renderer())) {
     std::fprintf(stderr, "kalvoria: no se pudo iniciar la interfaz\n");
     return 1;
   }
+  if (StartupTimingsOn()) ReportStepTime("InitImGui", stepStart);
   AssembleClient(window);
   RunClient(commandLine);
 }

@@ -1,8 +1,9 @@
-// One pass of the main loop, with no sleep of its own: the frame while the game window
-// is shown, the frame-rate label once a second, the queued messages out, then every
-// pending window event (the platform waits briefly for events when no frame was drawn)
-// and the windows drawn over the frame; a screenshot the frame asked for is taken just
-// before the picture is presented.
+// One pass of the main loop: the frame while the game window is shown, the frame-rate
+// label once a second, the queued messages out, then every pending window event and the
+// sockets' news, and the windows drawn over the frame; a screenshot the frame asked for
+// is taken just before the picture is presented. Without the game view the pass waits
+// for an event, the socket's next poll or a caret's blink, and draws the windows only
+// when something may have changed (core/redraw_pacer.h).
 #include <SDL.h>
 
 #include <string>
@@ -10,8 +11,10 @@
 #include "capture/capture_screen.h"
 #include "client/client.h"
 #include "client/client_devices.h"
+#include "core/clock.h"
 #include "core/main_loop.h"
 #include "core/process_state.h"
+#include "core/redraw_pacer.h"
 #include "core/run_step.h"
 #include "core/session_state.h"
 #include "core/views/main_window_view.h"
@@ -21,6 +24,7 @@
 #include "platform/sdl/game_window.h"
 #include "game/main_window_input.h"
 #include "game/main_window_timers.h"
+#include "ui/ui_caret_blink.h"
 #include "ui/ui_frame.h"
 
 namespace kal {
@@ -51,11 +55,27 @@ void TakeDueScreenshot() {
   CaptureScreen();
 }
 
+RedrawPacer& Pacer() {
+  static RedrawPacer pacer;
+  return pacer;
+}
+
+void DrawWindowsAndPresent(bool frameDrawn) {
+  if (UiWindowMinimised() || !DrawUiFrame(frameDrawn)) return;
+  TakeDueScreenshot();
+  PresentUiFrame();
+  if (const auto turn = CaretTurnInMs()) Pacer().DueAt(GetTickCount() + *turn);
+}
+
 void TakeEventsDrawAndPresent(bool frameDrawn) {
-  PollSockets();
-  if (TakeWindowEvents(frameDrawn) && DrawUiFrame(frameDrawn)) {
-    TakeDueScreenshot();
-    PresentUiFrame();
+  RedrawPacer& pacer = Pacer();
+  const size_t events = TakeWindowEvents(frameDrawn ? 0 : pacer.WaitMs(GetTickCount()));
+  const bool socketEvents = PollSockets();
+  if (events > 0 || socketEvents || ShownFormsChanged() || UiInputInjected()) pacer.Changed(GetTickCount());
+  const uint32_t now = GetTickCount();
+  if (frameDrawn || pacer.FrameDue(now)) {
+    pacer.FrameDrawn(now);
+    DrawWindowsAndPresent(frameDrawn);
   }
   ReportProgress();
 }

@@ -3,7 +3,6 @@
 // audio and the connect window. The question does not block: BeginStartup leaves it
 // showing, the run waits for the answer with passes of the window step, and
 // FinishStartup goes on from there.
-#include <SDL.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -31,6 +30,7 @@
 #include "core/settings_builtin_values.h"
 #include "core/settings_files.h"
 #include "core/startup.h"
+#include "core/startup_timings.h"
 #include "core/startup_loading_window.h"
 #include "core/views/account_windows.h"
 #include "engine/archive_bitmaps.h"
@@ -61,7 +61,6 @@ namespace kal {
 namespace {
 
 constexpr float kDialogFontPoints = 8.25f;  // the game window's font, Tahoma bold
-constexpr uint32_t kWelcomePauseMs = 250;
 constexpr uint32_t kWorkMacroMs = 900;
 constexpr const char* kClassIndex = "\\Recursos\\Clases\\Clases.ind";
 constexpr const char* kHeadIndex = "\\INIT\\CABEZAS.IND";
@@ -77,7 +76,7 @@ void Done() { AddToConsole(LoadingWindow().status, "Hecho", 255, 0, 0, true, fal
 // The bar grows, and the window is painted again so the player sees it move.
 void GrowBar(int pixels) {
   LoadingWindow().barWidth += pixels;
-  RunStep("RepaintLoadingWindow", [] { ProcessWindowEvents(false); });
+  RunStep("RepaintLoadingWindow", RepaintWindows);
 }
 
 bool IsRegularFile(std::string_view gamePath) {
@@ -144,7 +143,7 @@ void LoadHandCursorWhenPresent() {
 
 void ShowLoadingWindow() {
   Forms().Show(kLoadingForm);
-  RunStep("RepaintLoadingWindow", [] { ProcessWindowEvents(false); });
+  RunStep("RepaintLoadingWindow", RepaintWindows);
 }
 
 void SetVersionLabel() { ConnectVersionCaption() = VersionLabelText(); }
@@ -201,6 +200,15 @@ void LoadScreenshotWindow() {
     GameWindow* window = ClientWindow();
     return GrabRendererPicture(window ? window->Renderer() : nullptr);
   });
+}
+
+// With --timings the first pass, which draws the connect window, closes the list.
+void TimeFirstPass() {
+  if (!StartupTimingsOn()) return;
+  const StepClock::time_point start = StepClock::now();
+  FramePass();
+  ReportStepTime("FirstPass", start);
+  SetStartupTimings(false);
 }
 
 }  // namespace
@@ -281,8 +289,8 @@ bool FinishStartup() {
   Done();
 
   StepText("                    \xC2\xA1" "Bienvenido a Kalvoria MO!");
+  // The welcome is painted with the bar; the player is not held to read it.
   GrowBar(85);
-  RunStep("Pause", [] { SDL_Delay(kWelcomePauseMs); });
   RunStep("SetVersionLabel", SetVersionLabel);
   Done();
 
@@ -315,7 +323,10 @@ void RunClient(const CommandLine& commandLine) {
     ProcessWindowEvents(false);
     ReportProgress();
   }
-  if (!Process().CloseRequested && FinishStartup()) RunMainLoop();
+  if (!Process().CloseRequested && FinishStartup()) {
+    TimeFirstPass();
+    RunMainLoop();
+  }
   ShutdownClient();
 }
 

@@ -28,6 +28,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, const char* e
       result.help = true;
     } else if (arg == "--windowed") {
       result.windowed = true;
+    } else if (arg == "--timings") {
+      result.timings = true;
     } else if (arg == "--home") {
       if (i + 1 < args.size() && !args[i + 1].empty()) {
         result.homeFolder = args[++i];
@@ -44,9 +46,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, const char* e
 }
 
 std::string CommandLineUsage() {
-  return "Uso: kalvoria [--home CARPETA] [--windowed] [/NORES] [/UPTODATE]\n"
+  return "Uso: kalvoria [--home CARPETA] [--windowed] [--timings] [/NORES] [/UPTODATE]\n"
          "  --home CARPETA  carpeta del programa (por defecto $KALVORIA_HOME o la del ejecutable)\n"
          "  --windowed      en ventana, sin la pregunta de pantalla completa\n"
+         "  --timings       escribe en stderr cu\xC3\xA1nto tarda cada paso del arranque\n"
          "  /NORES          no cambiar la resolucion de pantalla\n"
          "  /UPTODATE       aceptado, sin efecto\n"
          "  --help          muestra esta ayuda\n";

@@ -2,8 +2,8 @@
 // The client's command line: the classic switches "/NORES" (never change the display
 // mode) and "/UPTODATE" (accepted, no effect), plus "--home DIR" for the program folder
 // (else the environment's KALVORIA_HOME), "--windowed" (answers the start-up question
-// about full screen with No without asking: scripts and tests that cannot press a key)
-// and "--help".
+// about full screen with No without asking: scripts and tests that cannot press a key),
+// "--timings" (how long each start-up step takes, on stderr) and "--help".
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +13,7 @@ namespace kal {
 struct CommandLine {
   bool noResolutionChange = false;
   bool windowed = false;
+  bool timings = false;
   bool help = false;
   std::optional<std::string> homeFolder;
   std::string error;  // set when an option is missing its value

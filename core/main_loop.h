@@ -17,4 +17,8 @@ float FadeRoof(float alpha, bool underRoof);
 void MarkFrameRateUpdate();
 bool FrameRateUpdateDue();
 
+// True when a window was shown, hidden or minimised since the last call: the windows
+// must be drawn again although no event came.
+bool ShownFormsChanged();
+
 }  // namespace kal

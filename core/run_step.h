@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/startup_timings.h"
+
 namespace kal {
 
 // Writes "Error en <step>. Número 0 Descripción: <text>" unless that very failure was
@@ -17,10 +19,8 @@ void ReportStepFailure(std::string_view step, std::string_view text);
 void SetStepTrace(std::vector<std::string>* trace);
 void TraceStep(std::string_view step);
 
-// Runs `body`; false when it threw.
 template <class F>
-bool RunStep(std::string_view step, F&& body) {
-  TraceStep(step);
+bool RunStepBody(std::string_view step, F&& body) {
   try {
     body();
     return true;
@@ -30,6 +30,17 @@ bool RunStep(std::string_view step, F&& body) {
     ReportStepFailure(step, "error desconocido");
   }
   return false;
+}
+
+// Runs `body`; false when it threw.
+template <class F>
+bool RunStep(std::string_view step, F&& body) {
+  TraceStep(step);
+  if (!StartupTimingsOn()) return RunStepBody(step, std::forward<F>(body));
+  const StepClock::time_point start = StepClock::now();
+  const bool ran = RunStepBody(step, std::forward<F>(body));
+  ReportStepTime(step, start);
+  return ran;
 }
 
 }  // namespace kal

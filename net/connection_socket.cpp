@@ -19,13 +19,26 @@ std::unique_ptr<IGameSocket>& ProbeSlot() {
   return socket;
 }
 
+bool eventRaised = false;
+
+// Each event a socket raises is something the windows may have to show.
+SocketEvents Noted(SocketEvents events) {
+  return {[f = std::move(events.connect)] { eventRaised = true; if (f) f(); },
+          [f = std::move(events.read)](int32_t available) { eventRaised = true; if (f) f(available); },
+          [f = std::move(events.error)](int16_t code, const std::string& description) {
+            eventRaised = true;
+            if (f) f(code, description);
+          },
+          [f = std::move(events.close)] { eventRaised = true; if (f) f(); }};
+}
+
 }  // namespace
 
 void SocketStartup(std::unique_ptr<IGameSocket> game, std::unique_ptr<IGameSocket> probe) {
   if (game) {
-    game->SetEvents({OnSocketConnect, OnSocketDataArrival, OnSocketError, OnSocketClose});
+    game->SetEvents(Noted({OnSocketConnect, OnSocketDataArrival, OnSocketError, OnSocketClose}));
   }
-  if (probe) probe->SetEvents(StatusProbeEvents());
+  if (probe) probe->SetEvents(Noted(StatusProbeEvents()));
   // A message id without a handler leaves the rest of the stream uncuttable.
   SetStreamLostAction(EndOfConnection);
   GameSlot() = std::move(game);
@@ -46,9 +59,11 @@ void SocketShutdown() {
 IGameSocket* GameSocket() { return GameSlot().get(); }
 IGameSocket* ProbeSocket() { return ProbeSlot().get(); }
 
-void PollSockets() {
+bool PollSockets() {
+  eventRaised = false;
   if (GameSocket()) GameSocket()->Poll();
   if (ProbeSocket()) ProbeSocket()->Poll();
+  return eventRaised;
 }
 
 }  // namespace kal

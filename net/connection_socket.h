@@ -16,7 +16,8 @@ void SocketShutdown();
 IGameSocket* GameSocket();
 IGameSocket* ProbeSocket();
 
-// Raises the sockets' pending events; called once per main-loop pass.
-void PollSockets();
+// Raises the sockets' pending events; called once per main-loop pass. True when any
+// was raised.
+bool PollSockets();
 
 }  // namespace kal

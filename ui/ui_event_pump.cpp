@@ -28,7 +28,7 @@ void SetMainWindowMinimised(bool minimised) {
 
 }  // namespace
 
-void EventPump::Pump(uint32_t waitMs) {
+size_t EventPump::Pump(uint32_t waitMs) {
   std::vector<SDL_Event> batch;
   batch.swap(heldOver_);
   SDL_Event event;
@@ -53,6 +53,7 @@ void EventPump::Pump(uint32_t waitMs) {
     Handle(e);
   }
   if (QuitSignalled()) RequestClose();
+  return batch.size();
 }
 
 void EventPump::Handle(const SDL_Event& event) {

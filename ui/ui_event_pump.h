@@ -11,8 +11,9 @@ namespace kal {
 
 class EventPump {
  public:
-  // Waits up to `waitMs` for an event when none is pending, then takes them all.
-  void Pump(uint32_t waitMs);
+  // Waits up to `waitMs` for an event when none is pending, then takes them all; how
+  // many were taken (held-over releases included).
+  size_t Pump(uint32_t waitMs);
   size_t HeldOver() const { return heldOver_.size(); }
 
  private:

@@ -22,16 +22,20 @@ EventPump& Pump() {
   return pump;
 }
 
+void TakeEventsDrawAndPresent(uint32_t waitMs, bool frameDrawn) {
+  TakeWindowEvents(waitMs);
+  if (!UiWindowMinimised() && DrawUiFrame(frameDrawn)) PresentUiFrame();
+}
+
 }  // namespace
 
 void SetUiWindow(GameWindow* window) { uiWindow = window; }
 GameWindow* UiWindow() { return uiWindow; }
 void SetBeforeUiFrame(std::function<void()> hook) { beforeUiFrame = std::move(hook); }
 
-bool TakeWindowEvents(bool frameDrawn) {
-  Pump().Pump(frameDrawn ? 0 : kIdleWaitMs);
-  return !uiWindow || !uiWindow->Minimised();
-}
+size_t TakeWindowEvents(uint32_t waitMs) { return Pump().Pump(waitMs); }
+bool UiWindowMinimised() { return uiWindow && uiWindow->Minimised(); }
+bool UiInputInjected() { return static_cast<bool>(beforeUiFrame); }
 
 bool DrawUiFrame(bool frameDrawn) {
   if (!uiWindow || !uiWindow->Renderer() || !ImGuiReady()) return false;
@@ -54,8 +58,7 @@ void PresentUiFrame() {
   if (uiWindow && uiWindow->Renderer()) SDL_RenderPresent(uiWindow->Renderer());
 }
 
-void ProcessWindowEvents(bool frameDrawn) {
-  if (TakeWindowEvents(frameDrawn) && DrawUiFrame(frameDrawn)) PresentUiFrame();
-}
+void ProcessWindowEvents(bool frameDrawn) { TakeEventsDrawAndPresent(frameDrawn ? 0 : kIdleWaitMs, frameDrawn); }
+void RepaintWindows() { TakeEventsDrawAndPresent(0, false); }
 
 }  // namespace kal

@@ -35,6 +35,8 @@ TEST(CommandLine, HomeFolderAndHelp) {
   EXPECT_EQ(ParseCommandLine({"--home=/x"}, nullptr).homeFolder, "/x");
   EXPECT_FALSE(ParseCommandLine({"--home"}, nullptr).error.empty());
   EXPECT_TRUE(ParseCommandLine({"--help"}, nullptr).help);
+  EXPECT_TRUE(ParseCommandLine({"--windowed", "--timings"}, nullptr).timings);
+  EXPECT_FALSE(ParseCommandLine({"/TIMINGS"}, nullptr).timings);
   EXPECT_FALSE(CommandLineUsage().empty());
 }
 

@@ -72,6 +72,17 @@ TEST_F(ConnectionTest, TwoMessagesInOneSegmentAreBothHandledInOrder) {
   EXPECT_EQ(IncomingQueue().Length(), 0);
 }
 
+// The loop redraws its windows only after a poll that raised something.
+TEST_F(ConnectionTest, APollTellsWhetherTheSocketRaisedAnEvent) {
+  Connect();
+  EXPECT_FALSE(PollSockets());
+  peer_.Send(kText);
+  bool raised = false;
+  ASSERT_TRUE(PassUntil([&] { return (raised = PollSockets()); }));
+  EXPECT_EQ(Seen(), (std::vector<std::string>{"text:12:buenas"}));
+  EXPECT_FALSE(PollSockets());
+}
+
 TEST_F(ConnectionTest, AMessageSplitOverTwoSegmentsIsHandledOnceWhole) {
   Connect();
   peer_.Send({kText.begin(), kText.begin() + 5});

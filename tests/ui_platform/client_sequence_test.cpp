@@ -148,7 +148,7 @@ TEST_F(ClientTest, StartupRunsEveryStepInOrderAndEndsAtTheConnectWindow) {
                 "ShowLoadingWindow", "SetVersionLabel", "InitConstantTables", "InitConsoleFonts", "StartEngine",
                 "LoadTips", "LoadGrhInfo", "LoadBodies", "LoadHeads", "CheckClassIndexDigest", "GetFileDigest",
                 "LoadHelmets", "LoadFxs", "LoadWeapons", "LoadShields", "LoadColors", "InitAudio",
-                "InitMainInventory", "PlayMp3", "Pause", "SetVersionLabel", "InitConstantTables",
+                "InitMainInventory", "PlayMp3", "SetVersionLabel", "InitConstantTables",
                 "InitConsoleFonts", "LoadTips", "LoadWeapons", "LoadShields", "LoadColors", "SocketStartup",
                 "SetActionTimers", "SetWorkMacroTimer", "GiveDialogFonts", "LoadScreenshotWindow"}));
   EXPECT_FALSE(Forms().IsLoaded(kLoadingForm));
