@@ -16,6 +16,22 @@ bool IsKey(const SDL_Event& event) {
   return event.type == SDL_KEYDOWN || event.type == SDL_KEYUP;
 }
 
+// One frame lets the windows act on Tab, Enter or Escape before the next typing reaches them.
+constexpr int kSettlingPumps = 1;
+
+bool MovesTheKeyboard(const SDL_Event& event) {
+  if (event.type != SDL_KEYDOWN) return false;
+  const SDL_Keycode key = event.key.keysym.sym;
+  return key == SDLK_TAB || key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE;
+}
+
+// Text and presses, and the releases of presses held back with them.
+bool IsTyping(const SDL_Event& event, const std::vector<SDL_Scancode>& heldPresses) {
+  if (event.type == SDL_TEXTINPUT || event.type == SDL_KEYDOWN) return true;
+  return event.type == SDL_KEYUP &&
+         std::find(heldPresses.begin(), heldPresses.end(), event.key.keysym.scancode) != heldPresses.end();
+}
+
 // The window manager's close: while in game it asks first, as the close control does.
 void WindowCloseRequested() {
   if (Forms().IsVisible(FormId::frmMain)) AskToCloseClient();
@@ -38,7 +54,15 @@ size_t EventPump::Pump(uint32_t waitMs) {
 
   std::vector<SDL_Scancode> pressed;
   std::vector<SDL_Scancode> deferred;
+  std::vector<SDL_Scancode> typingHeld;
+  bool settling = settlingPumps_ > 0;
+  if (settling) --settlingPumps_;
   for (const SDL_Event& e : batch) {
+    if (settling && IsTyping(e, typingHeld)) {
+      if (e.type == SDL_KEYDOWN) typingHeld.push_back(e.key.keysym.scancode);
+      heldOver_.push_back(e);
+      continue;
+    }
     if (IsKey(e)) {
       const SDL_Scancode code = e.key.keysym.scancode;
       const bool isDeferred = std::find(deferred.begin(), deferred.end(), code) != deferred.end();
@@ -51,6 +75,10 @@ size_t EventPump::Pump(uint32_t waitMs) {
       if (e.type == SDL_KEYDOWN) pressed.push_back(code);
     }
     Handle(e);
+    if (MovesTheKeyboard(e)) {
+      settling = true;
+      settlingPumps_ = kSettlingPumps;
+    }
   }
   if (QuitSignalled()) RequestClose();
   return batch.size();

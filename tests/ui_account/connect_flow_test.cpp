@@ -233,6 +233,31 @@ TEST_F(AccountFlowTest, KeystrokesLogInThenTheListFillsTheAccountWindowThenTheGa
   EXPECT_FALSE(Forms().IsLoaded(FormId::frmConnect));
 }
 
+// A slow frame sees a fast typist's account, Tab, password and Enter in one batch of
+// events: each box still gets what was typed for it, and Enter logs in with both.
+TEST_F(AccountFlowTest, EverythingTypedWithinOneFrameLandsInItsBox) {
+  Forms().Show(FormId::frmConnect);
+  Frames(2);
+  const auto text = [](const char* typed) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    SDL_strlcpy(e.text.text, typed, sizeof e.text.text);
+    SDL_PushEvent(&e);
+  };
+  for (const char c : std::string("juan")) text(std::string(1, c).c_str());
+  PushKey(SDLK_TAB, SDL_SCANCODE_TAB, true);
+  PushKey(SDLK_TAB, SDL_SCANCODE_TAB, false);
+  for (const char c : std::string("clave")) text(std::string(1, c).c_str());
+  PushKey(SDLK_RETURN, SDL_SCANCODE_RETURN, true);
+  PushKey(SDLK_RETURN, SDL_SCANCODE_RETURN, false);
+  const bool connected = PumpUntil(Pass, [] { return GameSocket()->IsConnected(); });
+  EXPECT_EQ(ConnectWindow().txtNombre, "juan");
+  EXPECT_EQ(ConnectWindow().txtPasswd, "clave");
+  ASSERT_TRUE(connected);
+  ASSERT_TRUE(peer_.Accept());
+  ExpectReceived(0, AccountMessage({"Login$Account", "juan", "clave"}));
+}
+
 TEST_F(AccountFlowTest, ARememberedAccountFillsTheBoxesOnActivation) {
   ASSERT_TRUE(SaveRememberedAccount(true, "ana", "secreta"));
   Forms().Show(FormId::frmConnect);
