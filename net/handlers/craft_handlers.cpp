@@ -31,6 +31,9 @@ void CraftWindow(void (*writeCraft)(int16_t), FormId form) {
 void HandleSmithWindow() { CraftWindow<MsgSmithWindow>(WriteSmithCraft, FormId::frmHerrero); }
 void HandleCarpenterWindow() { CraftWindow<MsgCarpenterWindow>(WriteCarpenterCraft, FormId::frmCarp); }
 
+// A list has no more lines than its index table has entries (entry 0 is unused).
+constexpr size_t kListLines = kCraftListSize;
+
 template <size_t N>
 void FillIndexes(std::array<int16_t, N>& indexes, const std::vector<CraftEntry>& entries) {
   indexes.fill(0);
@@ -46,7 +49,7 @@ void HandleSmithWeaponList() {
   const MsgSmithWeaponList m = ReadMessage<MsgSmithWeaponList>(IncomingQueue());
   std::vector<std::string>& list = CraftingWindows().SmithWeapons;
   list.clear();
-  for (const CraftEntry& e : m.Entries) list.push_back(SmithLine(e));
+  for (size_t i = 0; i < m.Entries.size() && i < kListLines; ++i) list.push_back(SmithLine(m.Entries[i]));
   FillIndexes(Session().SmithWeaponIndexes, m.Entries);
 }
 
@@ -54,7 +57,7 @@ void HandleSmithArmourList() {
   const MsgSmithArmourList m = ReadMessage<MsgSmithArmourList>(IncomingQueue());
   std::vector<std::string>& list = CraftingWindows().SmithArmours;
   list.clear();
-  for (const CraftEntry& e : m.Entries) list.push_back(SmithLine(e));
+  for (size_t i = 0; i < m.Entries.size() && i < kListLines; ++i) list.push_back(SmithLine(m.Entries[i]));
   FillIndexes(Session().SmithArmorIndexes, m.Entries);
 }
 
@@ -62,7 +65,8 @@ void HandleCarpenterItemList() {
   const MsgCarpenterItemList m = ReadMessage<MsgCarpenterItemList>(IncomingQueue());
   std::vector<std::string>& list = CraftingWindows().CarpenterItems;
   list.clear();
-  for (const CraftEntry& e : m.Entries) list.push_back(e.Name + " (" + std::to_string(e.First) + ")");
+  for (size_t i = 0; i < m.Entries.size() && i < kListLines; ++i)
+    list.push_back(m.Entries[i].Name + " (" + std::to_string(m.Entries[i].First) + ")");
   FillIndexes(Session().CarpenterIndexes, m.Entries);
 }
 
