@@ -59,6 +59,14 @@ void OptionsWindowLoaded() {
   LoadGeneralSwitches(w);
   w.Loading = false;
   w.Visible = OptionsSection::Sound;
+  w.Loaded = true;
+}
+
+void InstallOptionsWindowActions() {
+  Forms().OnShow(FormId::frmOpciones, [] {
+    if (!OptionsWindow().Loaded) OptionsWindowLoaded();
+  });
+  Forms().OnUnload(FormId::frmOpciones, [] { OptionsWindow().Loaded = false; });
 }
 
 void OptionsShowSection(OptionsSection section) {

@@ -20,12 +20,15 @@ struct OptionsWindowState {
   bool AlphaBlending = false, LimitFps = false, CombatEffects = false;  // Check2, Check3, Check4
   bool NoWalk = false, RightClickProfile = false;  // chkWalk, chkDerecho
   int Language = 0;  // lstlenguajes: "Español", "Ingles"; it changes nothing
+  bool Loaded = false;  // filled since the window was loaded
 };
 
 OptionsWindowState& OptionsWindow();
 
 // The window's load: every control from its setting, the sound section shown.
 void OptionsWindowLoaded();
+// Hooks the load to the window's first show after each unload.
+void InstallOptionsWindowActions();
 
 void OptionsShowSection(OptionsSection section);
 

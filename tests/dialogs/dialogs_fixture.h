@@ -12,6 +12,7 @@
 #include "core/paths.h"
 #include "core/session_state.h"
 #include "dialogs/craft_windows.h"
+#include "dialogs/options_window.h"
 #include "dialogs/skills_window.h"
 #include "protocol/outgoing_capture.h"
 #include "protocol/statistics_request.h"
@@ -24,6 +25,7 @@ class DialogsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     static const bool installed = [] {
+      InstallOptionsWindowActions();
       InstallSkillsWindowActions();
       InstallCraftWindowActions();
       return true;
