@@ -22,7 +22,7 @@ constexpr FormId kForm = FormId::frmOpciones;
 // The places of VentanaOpciones.jpg's tabs, section inset and buttons.
 constexpr float kWidth = 340, kHeight = 400;
 constexpr float kSectionLeft = 30, kSectionTop = 96;
-constexpr float kSliderHeight = 150;
+constexpr float kSliderHeight = 110;
 
 struct OptionsWindowParts {
   std::unique_ptr<WindowPicture> picture;
@@ -73,6 +73,22 @@ void ReleasePictures() {
   parts.picture.reset();
 }
 
+// Switch boxes and slider tracks sunk into the wood, so that an empty box still shows.
+class SunkenControls {
+ public:
+  SunkenControls() {
+    ImGui::PushStyleColor(ImGuiCol_FrameBg, IM_COL32(72, 52, 36, 255));
+    ImGui::PushStyleColor(ImGuiCol_FrameBgHovered, IM_COL32(92, 66, 44, 255));
+    ImGui::PushStyleColor(ImGuiCol_FrameBgActive, IM_COL32(104, 74, 48, 255));
+    ImGui::PushStyleColor(ImGuiCol_CheckMark, IM_COL32(240, 200, 120, 255));
+    ImGui::PushStyleColor(ImGuiCol_SliderGrab, IM_COL32(176, 132, 70, 255));
+    ImGui::PushStyleColor(ImGuiCol_SliderGrabActive, IM_COL32(222, 176, 96, 255));
+  }
+  ~SunkenControls() { ImGui::PopStyleColor(6); }
+  SunkenControls(const SunkenControls&) = delete;
+  SunkenControls& operator=(const SunkenControls&) = delete;
+};
+
 // A switch: a box that shows `shown` and calls `toggle` when clicked.
 void Switch(const char* label, bool shown, void (*toggle)(), float left, float top) {
   ImGui::SetCursorPos(ImVec2(left, top));
@@ -91,6 +107,7 @@ void VolumeSlider(const char* id, const char* caption, int value, bool enabled, 
 
 void DrawSoundSection() {
   const OptionsWindowState& w = OptionsWindow();
+  SunkenControls sunken;
   Switch("M\xC3\xBAsica##imgChkMusica", w.MusicOn, OptionsToggleMusic, kSectionLeft, kSectionTop);
   Switch("Efectos##imgChkSonidos", w.SoundsOn, OptionsToggleSounds, kSectionLeft, kSectionTop + 28);
   Switch("Efectos de Sonido 3D##imgChkEfectosSonido", w.EffectsOn, OptionsToggleEffects, kSectionLeft,
@@ -101,6 +118,7 @@ void DrawSoundSection() {
 
 void DrawGeneralSection() {
   const OptionsWindowState& w = OptionsWindow();
+  SunkenControls sunken;
   struct Row {
     const char* label;
     bool shown;
