@@ -31,9 +31,6 @@ void CraftWindow(void (*writeCraft)(int16_t), FormId form) {
 void HandleSmithWindow() { CraftWindow<MsgSmithWindow>(WriteSmithCraft, FormId::frmHerrero); }
 void HandleCarpenterWindow() { CraftWindow<MsgCarpenterWindow>(WriteCarpenterCraft, FormId::frmCarp); }
 
-// A list has no more lines than its index table has entries (entry 0 is unused).
-constexpr size_t kListLines = kCraftListSize;
-
 template <size_t N>
 void FillIndexes(std::array<int16_t, N>& indexes, const std::vector<CraftEntry>& entries) {
   indexes.fill(0);
@@ -49,7 +46,7 @@ void HandleSmithWeaponList() {
   const MsgSmithWeaponList m = ReadMessage<MsgSmithWeaponList>(IncomingQueue());
   std::vector<std::string>& list = CraftingWindows().SmithWeapons;
   list.clear();
-  for (size_t i = 0; i < m.Entries.size() && i < kListLines; ++i) list.push_back(SmithLine(m.Entries[i]));
+  for (const CraftEntry& e : m.Entries) list.push_back(SmithLine(e));
   FillIndexes(Session().SmithWeaponIndexes, m.Entries);
 }
 
@@ -57,7 +54,7 @@ void HandleSmithArmourList() {
   const MsgSmithArmourList m = ReadMessage<MsgSmithArmourList>(IncomingQueue());
   std::vector<std::string>& list = CraftingWindows().SmithArmours;
   list.clear();
-  for (size_t i = 0; i < m.Entries.size() && i < kListLines; ++i) list.push_back(SmithLine(m.Entries[i]));
+  for (const CraftEntry& e : m.Entries) list.push_back(SmithLine(e));
   FillIndexes(Session().SmithArmorIndexes, m.Entries);
 }
 
@@ -65,8 +62,7 @@ void HandleCarpenterItemList() {
   const MsgCarpenterItemList m = ReadMessage<MsgCarpenterItemList>(IncomingQueue());
   std::vector<std::string>& list = CraftingWindows().CarpenterItems;
   list.clear();
-  for (size_t i = 0; i < m.Entries.size() && i < kListLines; ++i)
-    list.push_back(m.Entries[i].Name + " (" + std::to_string(m.Entries[i].First) + ")");
+  for (const CraftEntry& e : m.Entries) list.push_back(e.Name + " (" + std::to_string(e.First) + ")");
   FillIndexes(Session().CarpenterIndexes, m.Entries);
 }
 

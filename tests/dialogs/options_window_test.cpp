@@ -170,6 +170,17 @@ TEST_F(OptionsWindowTest, AGuildDisplayOfNoLinesHasFiveAfterOpening) {
   EXPECT_EQ(GuildDialogs().CantidadDialogos(), 5);
 }
 
+// F9 over the open window shows it again without filling it afresh; after closing, it is.
+TEST_F(OptionsWindowTest, TheWindowFillsOncePerOpening) {
+  ASSERT_TRUE(Forms().Show(FormId::frmOpciones, FormId::frmMain));
+  OptionsShowSection(OptionsSection::Other);
+  Forms().Show(FormId::frmOpciones, FormId::frmMain);
+  EXPECT_EQ(OptionsWindow().Visible, OptionsSection::Other);
+  OptionsClose();
+  Forms().Show(FormId::frmOpciones, FormId::frmMain);
+  EXPECT_EQ(OptionsWindow().Visible, OptionsSection::Sound);
+}
+
 TEST_F(OptionsWindowTest, TheOtherSectionOpensItsWindowsOverTheOptions) {
   ASSERT_TRUE(Forms().Show(FormId::frmOpciones, FormId::frmMain));
   OptionsOpenKeyBindings();
