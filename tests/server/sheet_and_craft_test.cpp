@@ -6,6 +6,7 @@
 #include "net/messages/server_player.h"
 #include "net/messages/server_rest_social.h"
 #include "net/messages/server_world.h"
+#include "protocol/messages/client_chat.h"
 #include "protocol/messages/client_movement.h"
 #include "protocol/messages/client_status.h"
 #include "protocol/messages/client_trade.h"
@@ -98,6 +99,28 @@ TEST_F(ServerSheetAndCraftTest, SkillPointsAreSpentOnlyWhenTheyFit) {
     ana = f.Login("ana", "Ana");
     f.Heard(ana);
   }
+}
+
+// The fisherman's quest pays 30 experience: from 290 it is the second level, worth five
+// points more, told to the client and kept.
+TEST_F(ServerSheetAndCraftTest, ALevelUpGrantsFivePoints) {
+  f.Game().Close(ana);
+  server::CharacterRecord r = Saved();
+  r.Exp = 290;
+  f.Store().SaveCharacter(r);
+  ana = f.Login("ana", "Ana");
+  f.Heard(ana);
+  f.Say(ana, ClientQuestList{});
+  f.Say(ana, ClientQuestAccept{});
+  for (int i = 0; i < 24; ++i) f.Say(ana, ClientWalk{.Heading = 3});  // beside the fisherman
+  f.Heard(ana);
+  f.Say(ana, ClientTalk{.Text = "saludos del sacerdote"});
+  const auto granted = ServerFixture::Only<MsgSkillPointsGranted>(f.Heard(ana));
+  ASSERT_EQ(granted.size(), 1u);
+  EXPECT_EQ(granted[0].Points, server::kSkillPointsPerLevel);
+  f.Game().Close(ana);
+  EXPECT_EQ(Saved().Level, 2);
+  EXPECT_EQ(Saved().FreeSkillPoints, 10 + server::kSkillPointsPerLevel);
 }
 
 TEST_F(ServerSheetAndCraftTest, TheSmithForgesADaggerFromIron) {
