@@ -201,6 +201,24 @@ TEST_F(GameDialogsTest, ADaggerIsForgedAtTheSmiths) {
   ASSERT_TRUE(PassUntil([] { return Carries(8); })) << "the dagger is in the inventory";
 }
 
+TEST_F(GameDialogsTest, ABowIsMadeAtTheCarpentersWithEnter) {
+  server::CharacterRecord r = NewCharacter("Carlos", 41, 47);
+  r.Heading = 1;
+  r.Inventory[0] = {28, 6, false};  // wood
+  StoreCharacter("carpinteria", r);
+  EnterTheWorld("carpinteria", "Carlos");
+  ASSERT_TRUE(PassUntil([] { return MapTiles()(41, 45).CharIndex != 0; }));
+  const ImVec2 carpenter = TileOnScreen(41, 45);
+  Click(carpenter.x, carpenter.y);
+  ASSERT_TRUE(PassUntil([] { return Forms().IsVisible(FormId::frmCarp); }));
+  Click(kListLeft + 24 + 60, kListTop + 86 + 10);  // "Arco simple"
+  EXPECT_EQ(CarpenterWindow().Selected, 0);
+  KeepPicture("carpenter_window");
+  Tap(SDLK_RETURN, SDL_SCANCODE_RETURN);  // Enter orders
+  ASSERT_TRUE(PassUntil([] { return !Forms().IsLoaded(FormId::frmCarp); }));
+  ASSERT_TRUE(PassUntil([] { return Carries(13); })) << "the bow is in the inventory";
+}
+
 TEST_F(GameDialogsTest, TheTrainerSummonsTheChosenCreature) {
   server::CharacterRecord r = NewCharacter("Tina", 59, 53);
   r.Heading = 3;
