@@ -126,12 +126,13 @@ TEST_F(GameDialogsTest, OptionsFromF9ChangeTheVolumeAndTheKeys) {
   ASSERT_TRUE(PassUntil([] { return Forms().IsVisible(FormId::frmCustomKeys); }));
   EXPECT_TRUE(Forms().Get(FormId::frmCustomKeys).modal);
   KeepPicture("custom_keys_from_options");
-  // The names' box listens; J is pressed and saved as the names key.
-  CustomKeysWindow().Listening = kKeyNames;
+  // The names' box (fifth row, left) listens; J is pressed there and "Guardar" keeps it.
+  ClickIn(FormId::frmCustomKeys, 96, 127);
+  ASSERT_EQ(CustomKeysWindow().Listening, kKeyNames);
   Tap(SDLK_j, SDL_SCANCODE_J);
   EXPECT_EQ(CustomKeys().BindedKey(kKeyNames), 'J');
-  ASSERT_TRUE(SaveCustomKeysWindow());
-  Forms().Unload(FormId::frmCustomKeys);
+  ClickIn(FormId::frmCustomKeys, 80, 379);
+  ASSERT_TRUE(PassUntil([] { return !Forms().IsLoaded(FormId::frmCustomKeys); }));
   Click(kOptionsLeft + 120 + 50, kOptionsTop + 400 - 50 + 15);  // imgSalir
   ASSERT_TRUE(PassUntil([] { return !Forms().IsLoaded(FormId::frmOpciones); }));
 
