@@ -9,6 +9,7 @@
 #include "net/connection_state.h"
 #include "protocol/movement_writers.h"
 #include "protocol/game_window_actions.h"
+#include "protocol/statistics_request.h"
 #include "game/main_window_input.h"
 
 namespace kal {
@@ -65,6 +66,7 @@ void RunMainWindowTimers() {
       t.PingTicks = 0;
     }
   }
+  CheckStatisticsTimeout();  // the character sheet's opening never waits for ever
 }
 
 }  // namespace kal

@@ -8,13 +8,18 @@
 //   2. requests 25, 10, 6, 5, sent at once; wait for all three replies, then `onAll`,
 //      after which the arrival flags are cleared.
 //
-// A new request replaces a pending one; the end of the connection cancels it.
+// A wait that lasts kStatisticsWaitMs goes on with the values held (the server may never
+// answer); the main loop checks it once per pass. A new request replaces a pending one; the
+// end of the connection cancels it.
+#include <cstdint>
 #include <functional>
 
 namespace kal {
 
 void RequestStatistics(std::function<void()> onSkills, std::function<void()> onAll);
 void StatisticsReplyArrived();
+inline constexpr uint32_t kStatisticsWaitMs = 5000;
+void CheckStatisticsTimeout();
 void CancelStatisticsRequest();
 bool StatisticsRequestPending();
 

@@ -171,6 +171,7 @@ void GameServer::CreateCharacter(Client& c, const CreateCharFields& f) {
   r.Attributes = c.Rolled;
   c.HasRolled = false;
   r.Skills.fill(5);
+  r.FreeSkillPoints = kNewCharacterSkillPoints;
   r.Health = MaxHealth(r);
   r.Mana = MaxMana(r);
   r.Stamina = MaxStamina(r);

@@ -91,7 +91,8 @@ CREATE TABLE IF NOT EXISTS characters (
   health INTEGER, mana INTEGER, stamina INTEGER, gold INTEGER, dead INTEGER,
   attributes TEXT, skills TEXT, inventory TEXT, spells TEXT,
   bank TEXT NOT NULL DEFAULT '', bank_gold INTEGER NOT NULL DEFAULT 0,
-  staff_rank INTEGER NOT NULL DEFAULT 0);
+  staff_rank INTEGER NOT NULL DEFAULT 0,
+  free_skill_points INTEGER NOT NULL DEFAULT 0);
 )sql";
 
 // Columns added after the first databases were made: added to an older file as it opens.
@@ -103,11 +104,13 @@ constexpr AddedColumn kAddedColumns[] = {
     {"bank", "bank TEXT NOT NULL DEFAULT ''"},
     {"bank_gold", "bank_gold INTEGER NOT NULL DEFAULT 0"},
     {"staff_rank", "staff_rank INTEGER NOT NULL DEFAULT 0"},
+    {"free_skill_points", "free_skill_points INTEGER NOT NULL DEFAULT 0"},
 };
 
 constexpr const char* kCharacterColumns =
     "id, account_id, slot, name, class, race, gender, head, level, exp, map, x, y, heading, "
-    "health, mana, stamina, gold, dead, attributes, skills, inventory, spells, bank, bank_gold, staff_rank";
+    "health, mana, stamina, gold, dead, attributes, skills, inventory, spells, bank, bank_gold, staff_rank, "
+    "free_skill_points";
 
 std::string Key(const std::string& name) { return LowerCase(name); }
 
@@ -202,7 +205,7 @@ struct AccountStore::Statements {
                           "level = ?6, exp = ?7, map = ?8, x = ?9, y = ?10, heading = ?11, "
                           "health = ?12, mana = ?13, stamina = ?14, gold = ?15, dead = ?16, "
                           "attributes = ?17, skills = ?18, inventory = ?19, spells = ?20, "
-                          "bank = ?21, bank_gold = ?22 "
+                          "bank = ?21, bank_gold = ?22, free_skill_points = ?23 "
                           "WHERE id = ?1"),
         removeCharacter(db, "DELETE FROM characters WHERE id = ?1 AND account_id = ?2"),
         setStaffRank(db, "UPDATE characters SET staff_rank = ?2 WHERE name_key = ?1"),
@@ -304,6 +307,7 @@ std::vector<CharacterRecord> AccountStore::Characters(int64_t accountId) {
     for (InventorySlot& slot : c.Bank) slot.Equipped = false;
     c.BankGold = int32_t(std::max<int64_t>(0, s.Int(24)));
     c.StaffRank = uint8_t(std::clamp<int64_t>(s.Int(25), 0, 5));
+    c.FreeSkillPoints = int16_t(std::clamp<int64_t>(s.Int(26), 0, kMaxFreeSkillPoints));
     out.push_back(std::move(c));
   }
   s.Reset();
@@ -339,7 +343,8 @@ void AccountStore::SaveCharacter(const CharacterRecord& c) {
       .Bind(11, c.Heading).Bind(12, c.Health).Bind(13, c.Mana).Bind(14, c.Stamina)
       .Bind(15, c.Gold).Bind(16, c.Dead ? 1 : 0).Bind(17, JoinNumbers(c.Attributes))
       .Bind(18, JoinNumbers(c.Skills)).Bind(19, EncodeInventory(c.Inventory))
-      .Bind(20, JoinNumbers(c.Spells)).Bind(21, EncodeInventory(c.Bank)).Bind(22, c.BankGold).Run();
+      .Bind(20, JoinNumbers(c.Spells)).Bind(21, EncodeInventory(c.Bank)).Bind(22, c.BankGold)
+      .Bind(23, c.FreeSkillPoints).Run();
 }
 
 void AccountStore::SaveCharacters(std::initializer_list<const CharacterRecord*> records) {

@@ -11,6 +11,10 @@ namespace kal::server {
 inline constexpr int kInventorySlots = 25;
 inline constexpr int kBankSlots = 40;
 inline constexpr int kAccountCharacterSlots = 8;
+inline constexpr int16_t kMaxFreeSkillPoints = 10000;
+inline constexpr uint8_t kMaxSkill = 100;
+inline constexpr int kNewCharacterSkillPoints = 10;
+inline constexpr int kSkillPointsPerLevel = 5;
 
 struct InventorySlot {
   int16_t Object = 0;
@@ -39,6 +43,7 @@ struct CharacterRecord {
   std::array<InventorySlot, kBankSlots> Bank{};  // equipped is always false there
   int32_t BankGold = 0;
   uint8_t StaffRank = 0;  // 0 for players, 1..5 for staff; only `--grant` changes it
+  int16_t FreeSkillPoints = 0;  // granted on level-up, spent on skills
 };
 
 }  // namespace kal::server

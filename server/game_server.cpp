@@ -203,6 +203,15 @@ void GameServer::HandleMessage(Client& c, const uint8_t* data, size_t size) {
       auto m = DecodeWhole<ClientPartySetPercentages>(data, size);
       return SetPartyShares(c, m.Experience, m.Gold);
     }
+    case ClientSkillsRequest::kId:
+    case ClientStatsRequestA::kId:
+    case ClientStatsRequestB::kId:
+    case ClientStatsRequestC::kId: return AnswerStatistics(c, id);
+    case ClientSkillPointsAssign::kId:
+      return AssignSkillPoints(c, DecodeWhole<ClientSkillPointsAssign>(data, size).Added);
+    case ClientSmithCraft::kId: return Craft(c, DecodeWhole<ClientSmithCraft>(data, size).ObjectNumber, true);
+    case ClientCarpenterCraft::kId: return Craft(c, DecodeWhole<ClientCarpenterCraft>(data, size).ObjectNumber, false);
+    case ClientTrainerPick::kId: return TrainerPick(c, DecodeWhole<ClientTrainerPick>(data, size).Creature);
     case ClientResucitar::kId: return Heal(c, true);
     case ClientCurar::kId: return Heal(c, false);
     default: return;  // understood by the catalogue, not played by this server

@@ -188,12 +188,34 @@ class GameServer {
   void EndPlayerTrade(Client& c, const std::string& toSelf, const std::string& toPartner);
   void SwapPlayerOffers(Client& c, Client& oc);
 
+  // --- the character sheet (world_stats.cpp) ---
+  void SendSkills(Client& c, const Actor& a);
+  void SendAttributes(Client& c, const Actor& a);
+  void SendFame(Client& c, const Actor& a);
+  void SendKillCounts(Client& c, const Actor& a);
+  // The sheet's four requests: skills (10), attributes (25), fame (6), kill counts (5).
+  void AnswerStatistics(Client& c, uint8_t request);
+  void AssignSkillPoints(Client& c, const std::array<uint8_t, 22>& added);
+  void GrantSkillPoints(Actor& a, int points);
+
+  // --- the smith, the carpenter and the trainer (world_craft.cpp) ---
+  void OpenSmith(Client& c);
+  void OpenCarpenter(Client& c);
+  void OfferTrainerCreatures(Client& c);
+  void Craft(Client& c, int16_t object, bool smith);
+  void TrainerPick(Client& c, uint8_t position);  // 1-based in the trainer's list
+  // The player, when he stands near the creature he clicked last and it is `npc`.
+  Actor* PlayerNear(Client& c, int16_t npc);
+
   // --- creatures (world_creatures.cpp) ---
   void SpawnCreatures(uint32_t now);
   void SpawnCreature(size_t spawnIndex, uint32_t now);
   void MoveCreatures(uint32_t now);
   void CreatureTurn(Actor& creature, uint32_t now);
   Actor MakeCreature(int16_t npc, int16_t map, int x, int y, int heading);
+  // A creature placed on a free tile beside (x, y) that does not come back when it dies;
+  // false when there is no room.
+  bool SummonBeside(int16_t npc, int16_t map, int x, int y);
 
   // --- staff commands and help requests (world_staff.cpp) ---
   static bool IsStaff(const Actor& a);
@@ -281,7 +303,7 @@ class GameServer {
     int16_t Npc = 0;
     bool Hostile = false;
     size_t Spawn = 0;
-    bool Summoned = false;  // by staff: it has no spawn point and does not come back
+    bool Summoned = false;  // by staff or the trainer: it has no spawn point and does not come back
     uint8_t HomeX = 50, HomeY = 50;  // it wanders near here
     uint32_t NextAction = 0;
     int16_t Target = 0;

@@ -141,6 +141,7 @@ void GameServer::GainExp(Actor& player, int amount) {
     SendToViewers(player, MsgCharacterEffect{.CharIndex = player.Index, .Fx = data::kFxLevelUp, .Loops = 0}, true);
     SendToViewers(player, MsgSoundStart{.Sound = data::kSoundLevelUp, .X = player.X, .Y = player.Y}, true);
     if (c) SendConsole(*c, "¡Has subido al nivel " + std::to_string(r.Level) + "!", 7);
+    GrantSkillPoints(player, kSkillPointsPerLevel);
   }
   if (r.Level >= kMaxLevel) r.Exp = 0;
   if (c) SendStats(*c, player);

@@ -81,6 +81,24 @@ GameServer::Actor GameServer::MakeCreature(int16_t npcNumber, int16_t map, int x
   return a;
 }
 
+bool GameServer::SummonBeside(int16_t npc, int16_t map, int x, int y) {
+  const ServerMap* m = maps_.Find(map);
+  if (!m) return false;
+  static constexpr int kDx[] = {0, 1, 0, -1, 1, -1, 1, -1}, kDy[] = {1, 0, -1, 0, 1, 1, -1, -1};
+  for (int d = 0; d < 8; ++d) {
+    const int tx = x + kDx[d], ty = y + kDy[d];
+    if (m->Blocked(tx, ty) || m->Water(tx, ty) || ActorAt(map, tx, ty)) continue;
+    const int16_t index = NewCharIndex();
+    if (index == 0) return false;
+    Actor& a = actors_[index] = MakeCreature(npc, map, tx, ty, 3);
+    a.Index = index;
+    a.Summoned = true;
+    PlaceActor(a);
+    return true;
+  }
+  return false;
+}
+
 void GameServer::MoveCreatures(uint32_t now) {
   std::vector<int16_t> due;
   for (const auto& [index, a] : actors_) {

@@ -123,10 +123,9 @@ void GameServer::SendFullState(Client& c, Actor& a) {
   ShowArea(c, a);
   SendStats(c, a);
   const CharacterRecord& r = a.Record;
-  Send(c, MsgAttributeValues{.Values = r.Attributes});
-  MsgClassAndSkills skills{.Class = r.Class};
-  skills.Skills = r.Skills;
-  Send(c, skills);
+  SendAttributes(c, a);
+  SendSkills(c, a);
+  if (r.FreeSkillPoints > 0) Send(c, MsgSkillPointsGranted{.Points = r.FreeSkillPoints});
   Send(c, MsgFoodAndWater{.WaterMax = 100, .WaterNow = 100, .FoodMax = 100, .FoodNow = 100});
   for (int slot = 1; slot <= kInventorySlots; ++slot) SendInventorySlot(c, a, slot);
   for (size_t i = 0; i < r.Spells.size(); ++i) {

@@ -195,20 +195,9 @@ void GameServer::SummonCreature(Client& c, Actor& staff, int16_t place) {
   const std::vector<const data::DemoNpc*> list = SummonableCreatures();
   if (place < 1 || size_t(place) > list.size()) return SendConsole(c, "Criatura inválida.", kFontInfo);
   const data::DemoNpc& npc = *list[size_t(place - 1)];
-  const ServerMap* map = maps_.Find(staff.Map);
-  const int16_t index = NewCharIndex();
-  if (!map || index == 0) return;
-  static constexpr int kDx[] = {0, 1, 0, -1, 1, -1, 1, -1}, kDy[] = {1, 0, -1, 0, 1, 1, -1, -1};
-  for (int d = 0; d < 8; ++d) {
-    const int x = staff.X + kDx[d], y = staff.Y + kDy[d];
-    if (map->Blocked(x, y) || map->Water(x, y) || ActorAt(staff.Map, x, y)) continue;
-    Actor& a = actors_[index] = MakeCreature(npc.number, staff.Map, x, y, 3);
-    a.Index = index;
-    a.Summoned = true;
-    PlaceActor(a);
-    return SendConsole(c, "Has invocado: " + std::string(npc.name) + ".", kFontInfo);
-  }
-  SendConsole(c, "No hay lugar para invocar la criatura.", kFontInfo);
+  if (!SummonBeside(npc.number, staff.Map, staff.X, staff.Y))
+    return SendConsole(c, "No hay lugar para invocar la criatura.", kFontInfo);
+  SendConsole(c, "Has invocado: " + std::string(npc.name) + ".", kFontInfo);
 }
 
 void GameServer::Follow(Client& c, const std::string& name) {

@@ -1,6 +1,7 @@
 #include "ui/all_views.h"
 
 #include "ui/account/account_views.h"
+#include "ui/dialogs/game_dialog_views.h"
 #include "ui/dialogs/trade_views.h"
 #include "ui/game/main_window.h"
 #include "ui/loading/loading_view.h"
@@ -17,6 +18,7 @@ void RegisterAllViews() {
   RegisterMessageWindowView();
   RegisterSocialViews();  // party, quests, rankings, profile, travel, tips
   RegisterTradeWindows();
+  RegisterGameDialogWindows();  // options, character sheet, crafting, trainer
   RegisterStaffViews();  // game-master panels, help requests, search, creature list
 }
 

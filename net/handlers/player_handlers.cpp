@@ -16,6 +16,7 @@
 #include "net/messages/server_player.h"
 #include "net/queues.h"
 #include "protocol/game_window_actions.h"
+#include "protocol/statistics_request.h"
 
 namespace kal {
 namespace {
@@ -214,6 +215,7 @@ void HandleAttributeValues() {
   const MsgAttributeValues m = ReadMessage<MsgAttributeValues>(IncomingQueue());
   for (size_t i = 0; i < m.Values.size(); ++i) Session().CharAttributes[i + 1] = m.Values[i];
   Session().AttributesReceived = true;
+  StatisticsReplyArrived();
 }
 
 void HandleRolledAttributes() {
@@ -235,11 +237,13 @@ void HandleClassAndSkills() {
     s.CharSkillProgress[i + 1] = m.Progress[i];
   }
   s.SkillsReceived = true;
+  StatisticsReplyArrived();
 }
 
 void HandleReputationValues() {
   Session().Reputation = ReadMessage<MsgReputationValues>(IncomingQueue()).Values;
   Session().FameReceived = true;
+  StatisticsReplyArrived();
 }
 
 void HandleKillCounts() {

@@ -3,6 +3,7 @@
 #include "core/views/event_windows.h"
 #include "net/messages/server_player.h"
 #include "net/messages/server_rest_events.h"
+#include "protocol/statistics_request.h"
 
 namespace kal::test {
 namespace {
@@ -327,6 +328,19 @@ TEST_F(PlayerState, TargetRequestsAndWorkStop) {
   EXPECT_FALSE(Engine().WorkMacroRunning);
   EXPECT_EQ(Session().PendingAction, 0);
   EXPECT_FALSE(MainView().CrosshairPointer);
+}
+
+// The sheet's replies move its opening on: the skills first, then all three together.
+TEST_F(PlayerState, TheSheetsRepliesCompleteTheStatisticsRequest) {
+  std::string steps;
+  RequestStatistics([&] { steps += "skills;"; }, [&] { steps += "all;"; });
+  Feed(Encode(MsgClassAndSkills{}));
+  EXPECT_EQ(steps, "skills;");
+  Feed(Join({Encode(MsgAttributeValues{}), Encode(MsgClassAndSkills{})}));
+  EXPECT_EQ(steps, "skills;");
+  Feed(Encode(MsgReputationValues{}));
+  EXPECT_EQ(steps, "skills;all;");
+  EXPECT_FALSE(StatisticsRequestPending());
 }
 
 }  // namespace

@@ -77,6 +77,29 @@ TEST_F(PingAndStatistics, PingAndRequestsLeaveAtOnce) {
   EXPECT_TRUE(test::Flushed([] { RequestStatistics(nullptr, nullptr); }));
 }
 
+// A server that never answers holds neither wait longer than five seconds; a wait that is
+// answered in time is not cut short by the check.
+TEST_F(PingAndStatistics, EachWaitGoesOnAfterFiveSeconds) {
+  test::FakeClock clock(1000);
+  std::string steps;
+  RequestStatistics([&] { steps += "skills;"; }, [&] { steps += "all;"; });
+  clock.Advance(kStatisticsWaitMs - 1);
+  EXPECT_EQ(Captured(CheckStatisticsTimeout), Bytes{});
+  clock.Advance(1);
+  EXPECT_EQ(Captured(CheckStatisticsTimeout), (Bytes{25, 10, 6, 5}));
+  EXPECT_EQ(steps, "skills;");
+  Session().SkillsReceived = Session().AttributesReceived = true;  // fame never comes
+  StatisticsReplyArrived();
+  clock.Advance(kStatisticsWaitMs - 1);
+  CheckStatisticsTimeout();
+  EXPECT_EQ(steps, "skills;");
+  clock.Advance(1);
+  CheckStatisticsTimeout();
+  EXPECT_EQ(steps, "skills;all;");
+  EXPECT_FALSE(StatisticsRequestPending());
+  EXPECT_FALSE(Session().SkillsReceived || Session().AttributesReceived);
+}
+
 // The end of a game session cancels the sequence (its reset is tested with the handlers).
 TEST_F(PingAndStatistics, ACancelledSequenceIgnoresLateReplies) {
   bool called = false;

@@ -105,6 +105,17 @@ class ServerFixture {
     return c;
   }
 
+  // Enters the world again with a character made by NewPlayer.
+  int Login(const std::string& account, const std::string& character) {
+    const int c = Connect();
+    ClientLoginChar login;
+    login.Name = account;
+    login.Password = "secreto1";
+    login.CharacterName = character;
+    Say(c, login);
+    return c;
+  }
+
  private:
   std::filesystem::path dir_;
   std::unique_ptr<server::AccountStore> store_;

@@ -59,7 +59,9 @@ using DemoServerMessages = ServerCatalogue<
     MsgSetBankGold, MsgPlayerTradeOpen, MsgPlayerTradeSlot, MsgPlayerTradeConfirmed, MsgOfferItemRefused,
     MsgPlayerTradeClose, MsgPlayerTradeChat, MsgShortMsj, MsgStaffPanelWindow, MsgPlayerNameList, MsgSummonList,
     MsgHelpRequestsWindow, MsgSearchWindow, MsgSearchResult, MsgFollowPanelToggle, MsgFollowPanelStats,
-    MsgTournamentPanel, MsgPacketGambleSv>;
+    MsgTournamentPanel, MsgPacketGambleSv, MsgSkillPointsGranted, MsgReputationValues, MsgKillCounts,
+    MsgSmithWeaponList, MsgSmithArmourList, MsgSmithWindow, MsgCarpenterItemList, MsgCarpenterWindow,
+    MsgTrainerCreatures>;
 
 // Whole messages taken off the front of a byte stream.
 class MessageStream {

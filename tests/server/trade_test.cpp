@@ -197,7 +197,7 @@ TEST_F(ServerTradeTest, ADropOnATileLiesThereForOthersToSee) {
   EXPECT_TRUE(Has(Console(), "Estás demasiado lejos."));
 }
 
-TEST(ServerStore, AnOlderDatabaseGainsTheBankColumns) {
+TEST(ServerStore, AnOlderDatabaseGainsTheBankAndSkillPointColumns) {
   ServerFixture f;
   {
     sqlite3* db = nullptr;
@@ -222,7 +222,9 @@ TEST(ServerStore, AnOlderDatabaseGainsTheBankColumns) {
   EXPECT_EQ(characters[0].Gold, 77);
   EXPECT_EQ(characters[0].BankGold, 0);
   EXPECT_EQ(characters[0].Bank[0].Object, 0);
+  EXPECT_EQ(characters[0].FreeSkillPoints, 0);
   characters[0].BankGold = 12;
+  characters[0].FreeSkillPoints = 4;
   characters[0].Bank[3] = {5, 2, false};
   f.Store().SaveCharacter(characters[0]);
   f.Start();  // opened again: nothing to add twice
@@ -230,6 +232,7 @@ TEST(ServerStore, AnOlderDatabaseGainsTheBankColumns) {
   EXPECT_EQ(again.BankGold, 12);
   EXPECT_EQ(again.Bank[3].Object, 5);
   EXPECT_EQ(again.Bank[3].Amount, 2);
+  EXPECT_EQ(again.FreeSkillPoints, 4);
 }
 
 }  // namespace

@@ -14,7 +14,6 @@ namespace {
 
 const std::set<FormId> kStillToBeDrawn = {
     FormId::frmScreenshots,  // never shown: it only holds the screenshot picture
-    FormId::frmOpciones, FormId::frmSkills3, FormId::frmHerrero, FormId::frmCarp, FormId::frmEntrenador,
     FormId::frmGuildAdm, FormId::frmGuildMember, FormId::frmGuildLeader, FormId::frmGuildBrief,
     FormId::frmGuildNews, FormId::frmPeaceProp, FormId::frmCharInfo, FormId::frmUserRequest,
     FormId::frmGuildFoundation, FormId::frmGuildDetails, FormId::frmGuildURL, FormId::frmGuildSol,

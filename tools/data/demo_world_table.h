@@ -179,12 +179,28 @@ inline constexpr std::array kDemoNpcs{
     DemoNpc{8, "Guardia", "Guardia de la villa", kBodyGuard, 3, false},
     DemoNpc{9, "Sacerdote", "Sacerdote: Acércate y te devolveré la vida.", kBodyBlueRobe, 20, false},
     DemoNpc{10, "Pescador", "Pescador del puerto", kBodyTunic, 15, false},
+    DemoNpc{11, "Herrero", "Herrero: Tráeme mineral de hierro y lo forjaré en mi yunque.", kBodyLeather, 3, false},
+    DemoNpc{12, "Carpintero", "Carpintero: Con leña hago arcos y escudos en mi banco.", kBodyTunic, 7, false},
+    DemoNpc{13, "Entrenador", "Entrenador: Elige la criatura con la que quieres practicar.", kBodyGuard, 15, false},
 };
 
 // The townsfolk the player trades with, and what the Comerciante sells (in his window's
 // order, each at the object's price; he buys back at half of it).
 inline constexpr int16_t kBankerNpc = 6, kMerchantNpc = 7;
 inline constexpr std::array<int16_t, 10> kDemoMerchantStock{1, 2, 5, 6, 7, 8, 9, 15, 17, 21};
+
+// The smith's anvil, the carpenter's bench and the trainer: a click on them opens their
+// window. A recipe turns `amount` of the object `material` into the object made; the smith's
+// lists give the iron as the first of their three amounts, the carpenter's the wood.
+inline constexpr int16_t kSmithNpc = 11, kCarpenterNpc = 12, kTrainerNpc = 13;
+struct DemoRecipe {
+  int16_t object, material, amount;
+};
+inline constexpr std::array kDemoSmithWeapons{DemoRecipe{8, 29, 2}, DemoRecipe{9, 29, 6}};
+inline constexpr std::array kDemoSmithArmours{DemoRecipe{16, 29, 5}, DemoRecipe{17, 29, 4}};
+inline constexpr std::array kDemoCarpentry{DemoRecipe{13, 28, 5}, DemoRecipe{15, 28, 3}};
+// The creatures the trainer summons, in his window's order.
+inline constexpr std::array<int16_t, 3> kDemoTrainerCreatures{4, 1, 5};
 
 // Where the demo server places its creatures when a map loads (heading 3 faces south).
 struct DemoSpawn {
@@ -193,7 +209,8 @@ struct DemoSpawn {
 inline constexpr std::array kDemoSpawns{
     DemoSpawn{6, 1, 32, 35, 3},  DemoSpawn{7, 1, 66, 35, 3},  DemoSpawn{9, 1, 50, 22, 3},
     DemoSpawn{8, 1, 47, 43, 3},  DemoSpawn{8, 1, 97, 48, 4},  DemoSpawn{10, 1, 52, 80, 3},
-    DemoSpawn{4, 1, 20, 80, 2},  DemoSpawn{1, 2, 40, 62, 4},  DemoSpawn{1, 2, 58, 70, 2},
+    DemoSpawn{4, 1, 20, 80, 2},  DemoSpawn{11, 1, 59, 45, 3}, DemoSpawn{12, 1, 41, 45, 3},
+    DemoSpawn{13, 1, 59, 55, 3}, DemoSpawn{1, 2, 40, 62, 4},  DemoSpawn{1, 2, 58, 70, 2},
     DemoSpawn{1, 2, 28, 30, 3},  DemoSpawn{2, 2, 66, 36, 4},  DemoSpawn{2, 2, 80, 60, 1},
     DemoSpawn{5, 2, 85, 80, 4},  DemoSpawn{3, 3, 50, 60, 3},  DemoSpawn{3, 3, 30, 40, 2},
     DemoSpawn{2, 3, 70, 30, 4},  DemoSpawn{4, 3, 45, 75, 1},  DemoSpawn{5, 3, 65, 50, 3},

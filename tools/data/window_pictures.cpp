@@ -375,5 +375,11 @@ void WriteWindowButton(const OutputFolder& out, const TextPainter& text, const s
                        const std::string& caption, int w, int h) {
   WriteButton(out, text, name, caption, w, h);
 }
+void WriteWindowButtonStates(const OutputFolder& out, const TextPainter& text, const ButtonStateNames& names,
+                             const std::string& caption, int w, int h) {
+  Write(out, names.normal, Button(text, w, h, caption, ButtonState::Normal));
+  Write(out, names.rollover, Button(text, w, h, caption, ButtonState::Hover));
+  Write(out, names.click, Button(text, w, h, caption, ButtonState::Pressed));
+}
 
 }  // namespace kal::data

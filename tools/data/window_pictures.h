@@ -22,5 +22,11 @@ void WriteWindowPicture(const OutputFolder& out, const std::string& name, const 
 // "RECURSOS/<name>.jpg" with its "Rollover" and "Click" states.
 void WriteWindowButton(const OutputFolder& out, const TextPainter& text, const std::string& name,
                        const std::string& caption, int w, int h);
+// The same three states under names of their own ("RECURSOS/<name>" each).
+struct ButtonStateNames {
+  std::string normal, rollover, click;
+};
+void WriteWindowButtonStates(const OutputFolder& out, const TextPainter& text, const ButtonStateNames& names,
+                             const std::string& caption, int w, int h);
 
 }  // namespace kal::data

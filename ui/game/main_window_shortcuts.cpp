@@ -10,8 +10,10 @@
 #include "core/console.h"
 #include "core/dialogs.h"
 #include "core/forms.h"
+#include "core/session_state.h"
 #include "core/shutdown_question.h"
 #include "core/views/main_window_view.h"
+#include "dialogs/skills_window.h"
 #include "engine/characters.h"
 #include "protocol/guild_writers.h"
 #include "protocol/party_duel_writers.h"
@@ -101,9 +103,10 @@ void DrawMainShortcuts() {
   }
   if (Caption(1, 1, "Estad\xC3\xADsticas##imgEstadisticas")) {
     Click();
-    Forms().Show(FormId::frmSkills3, FormId::frmMain);
+    OpenSkillsWindow();
   }
-  if (Caption(2, 1, "Skills##imgAsignarSkill")) Forms().Show(FormId::frmSkills3, FormId::frmMain);
+  // imgAsignarSkill is there only while free skill points wait to be spent.
+  if (Session().UnassignedSkillPoints > 0 && Caption(2, 1, "Skills##imgAsignarSkill")) OpenSkillsWindow();
   if (Caption(0, 2, "Grupo##ImagePARTY")) WritePartyAction(1);
   if (Caption(1, 2, "Eventos##Label3")) {
     Click();
