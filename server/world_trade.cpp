@@ -39,6 +39,8 @@ void GameServer::LeftClick(Client& c, uint8_t x, uint8_t y) {
   if (clicked->Npc == data::kMerchantNpc) OpenCounter(c, Counter::Merchant);
   else if (clicked->Npc == data::kBankerNpc) OpenCounter(c, Counter::Bank);
   else if (clicked->Npc == data::kBoatmanNpc) OfferTravel(c, *a, *clicked);
+  else if (clicked->Npc == data::kExchangerNpc) OpenExchange(c);
+  else if (clicked->Npc == data::kAuctioneerNpc) OpenMarket(c);
 }
 
 void GameServer::OpenCounter(Client& c, Counter wanted) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tools/data/art.h"
+#include "tools/data/event_pictures.h"
 #include "tools/data/graphics_archive.h"
 #include "tools/data/init_files.h"
 #include "tools/data/map_preview.h"
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
     WriteWindowPictures(art, out);
     WriteSocialPictures(out);
     WriteStaffPictures(out);
+    WriteEventPictures(out);
     WriteWorldMapPicture(art, out);
     WriteTradeWindowPictures(out);
     WriteUserTradePictures(out);
