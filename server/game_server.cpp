@@ -110,7 +110,7 @@ void GameServer::HandleMessage(Client& c, const uint8_t* data, size_t size) {
   if (id == kStaffMessageId) return StaffCommand(c, data, size);
   if (id == ClientGM::kId) return AskForHelp(c);
   if (id == ClientEventCreate::kId) return EventCommand(c, data, size);
-  if (id == ClientBetCreate::kId) return BetCommand(c, data, size);
+  if (id == ClientBetCreate::kId) return BetMessage(c, data, size);  // the bet family
   switch (id) {
     case ClientWalk::kId: return Walk(c, DecodeWhole<ClientWalk>(data, size).Heading);
     case ClientTurn::kId: return Turn(c, DecodeWhole<ClientTurn>(data, size).Heading);
@@ -216,7 +216,6 @@ void GameServer::HandleMessage(Client& c, const uint8_t* data, size_t size) {
       return ExchangeBuy(c, m.ObjectNumber, m.LastValue);
     }
     case ClientDuelRequest::kId: return DuelMessage(c, data, size);  // the duel family
-    case ClientBetPlace::kId: return BetMessage(c, data, size);      // the bet family
     case ClientMarketInfo::kId: return SendPublication(c, DecodeWhole<ClientMarketInfo>(data, size).Publication);
     case ClientMarketCharInfo::kId: {
       auto m = DecodeWhole<ClientMarketCharInfo>(data, size);

@@ -164,7 +164,7 @@ class GameServer {
   // --- duels and the bets on them (world_duels.cpp) ---
   struct Duel;
   void DuelMessage(Client& c, const uint8_t* data, size_t size);  // family 12
-  void BetMessage(Client& c, const uint8_t* data, size_t size);   // family 179
+  void BetMessage(Client& c, const uint8_t* data, size_t size);   // family 179: players', then the staff's
   void Challenge(Client& c, int32_t gold, int32_t kvp, const std::string& opponents);
   void AcceptDuel(Client& c, const std::string& challenger);
   void LeaveDuel(Actor& a);  // a duellist gives up, leaves or is challenged no more

@@ -59,7 +59,7 @@ void GameServer::BetMessage(Client& c, const uint8_t* data, size_t size) {
       return PlaceBet(c, m.Option, m.Gold, m.Kvp);
     }
     default:
-      return SendConsole(c, "Solo los administradores organizan apuestas.", kFontInfo);
+      return BetCommand(c, data, size);  // the staff's: create, cancel, refresh, award
   }
 }
 

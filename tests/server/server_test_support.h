@@ -12,8 +12,8 @@
 
 #include "net/messages/server_chat.h"
 #include "net/messages/server_player.h"
-#include "net/messages/server_rest_social.h"
 #include "net/messages/server_rest_events.h"
+#include "net/messages/server_rest_social.h"
 #include "net/messages/server_rest_staff.h"
 #include "net/messages/server_session.h"
 #include "net/messages/server_world.h"
@@ -59,7 +59,8 @@ using DemoServerMessages = ServerCatalogue<
     MsgSetBankGold, MsgPlayerTradeOpen, MsgPlayerTradeSlot, MsgPlayerTradeConfirmed, MsgOfferItemRefused,
     MsgPlayerTradeClose, MsgPlayerTradeChat, MsgShortMsj, MsgStaffPanelWindow, MsgPlayerNameList, MsgSummonList,
     MsgHelpRequestsWindow, MsgSearchWindow, MsgSearchResult, MsgFollowPanelToggle, MsgFollowPanelStats,
-    MsgTournamentPanel, MsgPacketGambleSv>;
+    MsgTournamentPanel, MsgPacketGambleSv, MsgExchangeWindowOpen, MsgExchangeInfo, MsgExchangePointsSet,
+    MsgSendRetos, MsgMarketLists, MsgMarketAccountInfo, MsgMarketCharacterInfo>;
 
 // Whole messages taken off the front of a byte stream.
 class MessageStream {
