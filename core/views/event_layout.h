@@ -23,6 +23,7 @@ inline constexpr WindowSlot kKvp{150, 56, 90, kBoxHeight};     // txtKvp
 inline constexpr WindowSlot kOro{150, 86, 90, kBoxHeight};     // txtOro
 inline constexpr WindowSlot kRojas{150, 116, 90, kBoxHeight};  // txtRojas
 inline constexpr WindowSlot kCompa{30, 150, 200, kBoxHeight};  // chkCompa
+inline constexpr int kCheckSize = 19;                          // its box
 inline constexpr WindowSlot kTeam{150, 182, 280, kBoxHeight};  // txtTeam
 inline constexpr WindowSlot kEnemy{150, 212, 280, kBoxHeight}; // txtEnemy
 inline constexpr WindowSlot kSend{30, 246, 400, 30};           // imgSendSolicitud
@@ -82,9 +83,10 @@ inline constexpr WindowSlot kUnload{380, 330, 160, 30};  // ImgUnload
 
 namespace info_mmo_pjs_layout {  // FrmInfoMmoPjs
 inline constexpr int kWidth = 600, kHeight = 470;
-inline constexpr int kLabelLeft = 20, kValueLeft = 100, kLabelTop = 52, kLabelStep = 20;  // lblLvl .. lblUserPremium
-inline constexpr WindowSlot kValues{94, 46, 100, 244};
-inline constexpr WindowSlot kAttributes{20, 300, 174, 40};  // lblAT(1..5)
+inline constexpr WindowSlot kName{20, 44, 174, 22};        // lblName
+inline constexpr int kLabelLeft = 20, kValueLeft = 100, kLabelTop = 78, kLabelStep = 20;  // lblLvl .. lblUserPremium
+inline constexpr WindowSlot kValues{94, 72, 100, 244};
+inline constexpr WindowSlot kAttributes{20, 330, 174, 40};  // lblAT(1..5)
 inline constexpr WindowSlot kInv{220, 62, 160, 160};        // picInv, 5 x 5
 inline constexpr WindowSlot kBank{220, 250, 320, 128};      // PicBancoInv, 10 x 4
 inline constexpr WindowSlot kSkill{400, 62, 180, 80};       // lstSkill

@@ -51,6 +51,7 @@ void DuelPicture(const TextPainter& text, const OutputFolder& out) {
   Beside(text, img, L::kEnemy, L::kLabelLeft, "Enemigos:");
   Beside(text, img, L::kLider, L::kLabelLeft, "Líder del clan:");
   for (const WindowSlot& s : {L::kKvp, L::kOro, L::kRojas, L::kTeam, L::kEnemy, L::kLider}) Sunken(img, s);
+  WindowInset(img, L::kCompa.x, L::kCompa.y, L::kCheckSize, L::kCheckSize);
   Sunken(img, L::kBest);
   Label(text, img, "Mejores duelistas", L::kBest.x + 8, L::kBest.y + 17);
   Plate(text, img, L::kSend, "Enviar solicitud");
@@ -119,6 +120,7 @@ void OffersPicture(const TextPainter& text, const OutputFolder& out) {
 void SheetPicture(const TextPainter& text, const OutputFolder& out) {
   namespace L = info_mmo_pjs_layout;
   Image img = WindowBackground(text, L::kWidth, L::kHeight, "Informacion de personaje");
+  Sunken(img, L::kName);
   const char* captions[] = {"Nivel:", "Clase:", "Raza:", "Famas:", "Vida:", "Maná:", "Oro:",
                             "Asesino:", "Bandido:", "Estado:", "Con oro:", "Premium:"};
   for (int i = 0; i < 12; ++i) Label(text, img, captions[i], L::kLabelLeft, L::kLabelTop + i * L::kLabelStep + 13);

@@ -3,11 +3,13 @@
 #include <imgui.h>
 
 #include <cstring>
+#include <set>
 #include <string>
 
 #include "core/console.h"
 #include "core/custom_keys.h"
 #include "core/custom_messages.h"
+#include "core/dialogs.h"
 #include "core/graphical_inventory.h"
 #include "core/forms.h"
 #include "core/main_loop.h"
@@ -197,6 +199,13 @@ bool WindowHasFocus() {
   return (SDL_GetWindowFlags(window->Window()) & SDL_WINDOW_INPUT_FOCUS) != 0;
 }
 
+// Keys pressed while a message or input box is up answer that box; their release is the
+// box's too, or the Enter that said Yes would open the talk box as well.
+std::set<int>& KeysOfABox() {
+  static std::set<int> keys;
+  return keys;
+}
+
 }  // namespace
 
 void RegisterMainWindow() {
@@ -218,6 +227,11 @@ void RegisterMainWindow() {
   env.ShiftHeld = [] { return (SDL_GetModState() & KMOD_SHIFT) != 0; };
   SetGameKeyListener([](int vk, bool down) {
     if (BindingKeyEvent(vk, down)) return;
+    if (down && !Dialogs().Empty()) {
+      KeysOfABox().insert(vk);
+      return;
+    }
+    if (!down && KeysOfABox().erase(vk) > 0) return;
     if (FocusedFormKeepsKeys()) return;  // Enter or Escape meant for that window
     if (down) ConsoleKeyPressed();
     if (!down && Forms().IsVisible(FormId::frmMain)) WindowKeyUp(vk);

@@ -69,7 +69,7 @@ void DrawSheetWindow() {
   const bool pictured = window.Pictured();
   MarketCharacterView& v = EventWindows().InfoMmoPjs;
   PlainLabel(pictured, 20, 14, "Informacion de personaje");
-  TextAt(260, 14, v.lblName);
+  ValueAt(L::kName, v.lblName);
   DrawValues(pictured);
   PlainLabel(pictured, float(L::kInv.x), float(L::kInv.y - 20), "Inventario");
   DrawGrid(L::kInv, v.picInv);
