@@ -3,7 +3,7 @@
 #include <imgui.h>
 
 #include <cstring>
-#include <set>
+#include <map>
 #include <string>
 
 #include "core/console.h"
@@ -199,11 +199,25 @@ bool WindowHasFocus() {
   return (SDL_GetWindowFlags(window->Window()) & SDL_WINDOW_INPUT_FOCUS) != 0;
 }
 
-// Keys pressed while a message or input box is up answer that box; their release is the
-// box's too, or the Enter that said Yes would open the talk box as well.
-std::set<int>& KeysOfABox() {
-  static std::set<int> keys;
+// Keys pressed while a message or input box is up, with the number of boxes then: a box
+// gone by the key's release was answered by it, and the release is the box's too (or the
+// Enter that said Yes would open the talk box as well).
+std::map<int, size_t>& KeysOverABox() {
+  static std::map<int, size_t> keys;
   return keys;
+}
+
+bool AnsweredABox(int vk, bool down) {
+  std::map<int, size_t>& keys = KeysOverABox();
+  if (down) {
+    if (!Dialogs().Empty()) keys[vk] = Dialogs().Size();
+    return false;
+  }
+  const auto it = keys.find(vk);
+  if (it == keys.end()) return false;
+  const bool answered = Dialogs().Size() < it->second;
+  keys.erase(it);
+  return answered;
 }
 
 }  // namespace
@@ -227,11 +241,7 @@ void RegisterMainWindow() {
   env.ShiftHeld = [] { return (SDL_GetModState() & KMOD_SHIFT) != 0; };
   SetGameKeyListener([](int vk, bool down) {
     if (BindingKeyEvent(vk, down)) return;
-    if (down && !Dialogs().Empty()) {
-      KeysOfABox().insert(vk);
-      return;
-    }
-    if (!down && KeysOfABox().erase(vk) > 0) return;
+    if (AnsweredABox(vk, down)) return;
     if (FocusedFormKeepsKeys()) return;  // Enter or Escape meant for that window
     if (down) ConsoleKeyPressed();
     if (!down && Forms().IsVisible(FormId::frmMain)) WindowKeyUp(vk);
