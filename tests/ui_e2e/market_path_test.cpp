@@ -121,6 +121,10 @@ TEST_F(MarketPathTest, ExchangeDuelBetsAndMarket) {
   TypeIn(FormId::FrmDuelos, duelos_layout::kEnemy, "bruno");
   EventWindows().Duelos.txtOro.clear();
   TypeIn(FormId::FrmDuelos, duelos_layout::kOro, "100");
+  Tap(SDLK_TAB, SDL_SCANCODE_TAB);  // on to the red-potion limit
+  Frames(1);
+  Type("5");
+  EXPECT_EQ(EventWindows().Duelos.txtRojas, "5") << "Tab selects the box's text, as typing replaces it";
   KeepPicture("market_FrmDuelos");
   ClickOn(FormId::FrmDuelos, duelos_layout::kSend);
   EXPECT_FALSE(Forms().IsLoaded(FormId::FrmDuelos)) << (Dialogs().TopMessage() ? Dialogs().TopMessage()->text : "");
