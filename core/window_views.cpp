@@ -62,7 +62,9 @@ constexpr WindowView kWindowViews[] = {
     {FormId::FrmApuestas, [] { Clear(EventWindows().Apuestas); }},
     {FormId::frmPanelTorneo, [] { Clear(EventWindows().PanelTorneo); }},
     {FormId::FrmCanje, [] { Clear(EventWindows().Canje); }},
-    {FormId::FrmPjsMmo, [] { Clear(EventWindows().PjsMmo), Clear(EventWindows().OfferMmo); }},
+    // The offers window opens as the market window closes: each clears only its own lists.
+    {FormId::FrmPjsMmo, [] { Clear(EventWindows().PjsMmo); }},
+    {FormId::FrmOfferMmo, [] { Clear(EventWindows().OfferMmo); }},
     {FormId::FrmInfoMmo, [] { Clear(EventWindows().InfoMmo); }},
     {FormId::FrmInfoMmoPjs, [] { Clear(EventWindows().InfoMmoPjs); }},
     // Staff.

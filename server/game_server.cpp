@@ -9,6 +9,8 @@
 #include "protocol/client_message_catalogue.h"
 #include "protocol/messages/client_chat.h"
 #include "protocol/messages/client_commands.h"
+#include "protocol/messages/client_event_bet.h"
+#include "protocol/messages/client_exchange_market.h"
 #include "protocol/messages/client_items.h"
 #include "protocol/messages/client_movement.h"
 #include "protocol/messages/client_party_duel.h"
@@ -108,7 +110,7 @@ void GameServer::HandleMessage(Client& c, const uint8_t* data, size_t size) {
   if (id == kStaffMessageId) return StaffCommand(c, data, size);
   if (id == ClientGM::kId) return AskForHelp(c);
   if (id == ClientEventCreate::kId) return EventCommand(c, data, size);
-  if (id == ClientBetCreate::kId) return BetCommand(c, data, size);
+  if (id == ClientBetCreate::kId) return BetMessage(c, data, size);  // the bet family
   switch (id) {
     case ClientWalk::kId: return Walk(c, DecodeWhole<ClientWalk>(data, size).Heading);
     case ClientTurn::kId: return Turn(c, DecodeWhole<ClientTurn>(data, size).Heading);
@@ -214,6 +216,24 @@ void GameServer::HandleMessage(Client& c, const uint8_t* data, size_t size) {
     case ClientTrainerPick::kId: return TrainerPick(c, DecodeWhole<ClientTrainerPick>(data, size).Creature);
     case ClientResucitar::kId: return Heal(c, true);
     case ClientCurar::kId: return Heal(c, false);
+    case ClientCanjeSelect::kId: {
+      auto m = DecodeWhole<ClientCanjeSelect>(data, size);
+      return ExchangeSelect(c, m.ObjectNumber, m.LastValue);
+    }
+    case ClientCanjeBuy::kId: {
+      auto m = DecodeWhole<ClientCanjeBuy>(data, size);
+      return ExchangeBuy(c, m.ObjectNumber, m.LastValue);
+    }
+    case ClientDuelRequest::kId: return DuelMessage(c, data, size);  // the duel family
+    case ClientMarketInfo::kId: return SendPublication(c, DecodeWhole<ClientMarketInfo>(data, size).Publication);
+    case ClientMarketCharInfo::kId: {
+      auto m = DecodeWhole<ClientMarketCharInfo>(data, size);
+      return SendMarketCharacter(c, m.CharacterName, m.Publication);
+    }
+    case ClientMarketPublish::kId:
+    case ClientMarketOfferConfirm::kId:
+    case ClientMarketAcceptOffer::kId:
+      return SendConsole(c, "Publicar, ofertar y comprar personajes no está disponible en este servidor.", 7);
     default: return;  // understood by the catalogue, not played by this server
   }
 }

@@ -157,6 +157,26 @@ class GameServer {
   void TravelTo(Client& c, uint8_t destination);
   void SendProfile(Client& c, uint8_t x, uint8_t y);
 
+  // --- the exchange (world_exchange.cpp) ---
+  void OpenExchange(Client& c);
+  void ExchangeSelect(Client& c, int16_t object, int16_t entry);
+  void ExchangeBuy(Client& c, int16_t object, int16_t entry);
+  // --- duels and the bets on them (world_duels.cpp) ---
+  struct Duel;
+  void DuelMessage(Client& c, const uint8_t* data, size_t size);  // family 12
+  void BetMessage(Client& c, const uint8_t* data, size_t size);   // family 179: players', then the staff's
+  void Challenge(Client& c, int32_t gold, int32_t kvp, const std::string& opponents);
+  void AcceptDuel(Client& c, const std::string& challenger);
+  void LeaveDuel(Actor& a);  // a duellist gives up, leaves or is challenged no more
+  bool DuelHit(Actor& attacker, Actor& target);  // false when the two are not duelling
+  void EndDuel(Actor& winner, Actor& loser);
+  void SendBestDuellists(Client& c);
+  void OfferBets(Client& c);
+  void PlaceBet(Client& c, uint8_t option, int32_t gold, int32_t kvp);
+  // --- the character market, read-only (world_market.cpp) ---
+  void OpenMarket(Client& c);
+  void SendPublication(Client& c, uint8_t publication);
+  void SendMarketCharacter(Client& c, const std::string& name, uint8_t publication);
   // --- the merchant and the bank (world_trade.cpp) ---
   enum class Counter { None, Merchant, Bank, Player };
   void LeftClick(Client& c, uint8_t x, uint8_t y);
@@ -269,6 +289,20 @@ class GameServer {
     TradeOffer Offer;
   };
 
+  struct Duel {
+    int16_t Challenger = 0, Opponent = 0;  // character indexes
+    int32_t Gold = 0;                      // each one's stake
+    bool Fighting = false;                 // false while the challenge waits for /ACEPTAR
+    // Where each stood before the arena.
+    int16_t ChallengerMap = 0, OpponentMap = 0;
+    uint8_t ChallengerX = 0, ChallengerY = 0, OpponentX = 0, OpponentY = 0;
+    struct Bet {
+      int16_t Bettor = 0;
+      uint8_t Option = 0;  // 0 the challenger, 1 the opponent
+      int32_t Gold = 0;
+    };
+    std::vector<Bet> Bets;
+  };
   struct Party {
     std::vector<int16_t> Members;  // the leader first
     std::array<uint8_t, 5> Exp{}, Gold{};  // shares by member, each list adding up to 100
@@ -313,6 +347,7 @@ class GameServer {
     std::vector<size_t> QuestsFinished;
     int OfferedQuest = -1;
     int16_t PartyLeader = 0;  // the leader's index, 0 outside a party
+    int32_t ExchangePoints = 0;  // set on entering the world
     bool IsPlayer() const { return Conn >= 0; }
   };
 
@@ -326,6 +361,8 @@ class GameServer {
   std::map<int, Client> clients_;
   std::map<int16_t, Actor> actors_;
   std::map<int16_t, Party> parties_;  // by the leader's index
+  std::vector<Duel> duels_;           // challenges waiting, and at most one fight
+  std::map<std::string, int> duelWins_;  // by character name, this run of the server
   std::map<std::tuple<int16_t, int, int>, GroundItem> ground_;
   // The client rolls on one connection and creates on the next: the last roll per address.
   std::map<std::string, std::array<uint8_t, 5>> rollsByAddress_;

@@ -37,6 +37,7 @@ void GameServer::Attack(Client& c) {
   Ahead(a->Heading, x, y);
   SendToViewers(*a, MsgCharacterSwing{.CharIndex = a->Index, .Kind = 1}, true);
   Actor* t = ActorAt(a->Map, x, y);
+  if (t && t->IsPlayer() && DuelHit(*a, *t)) return;
   if (!t || t->IsPlayer()) {
     SendToViewers(*a, MsgSoundStart{.Sound = data::kSoundSwing, .X = a->X, .Y = a->Y}, true);
     return;

@@ -73,6 +73,7 @@ void GameServer::EnterWorld(Client& c, CharacterRecord r) {
   a.Y = r.Y;
   a.Heading = (r.Heading >= 1 && r.Heading <= 4) ? r.Heading : 3;
   a.MaxHealth = MaxHealth(r);
+  a.ExchangePoints = data::kDemoExchangePoints;
   a.Health = r.Dead ? 0 : std::clamp<int16_t>(r.Health, 1, a.MaxHealth);
   r.Mana = std::clamp<int16_t>(r.Mana, 0, MaxMana(r));
   r.Stamina = std::clamp<int16_t>(r.Stamina, 0, MaxStamina(r));
@@ -143,6 +144,7 @@ void GameServer::LeaveWorld(Client& c, bool sendGameEnd) {
   if (c.Trading == Counter::Player) CancelPlayerTrade(c);
   c.TradeAsked = 0;
   if (Actor* a = PlayerOf(c)) {
+    LeaveDuel(*a);  // back from the arena before the position is kept
     a->Record.Map = a->Map;
     a->Record.X = a->X;
     a->Record.Y = a->Y;

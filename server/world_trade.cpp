@@ -42,6 +42,8 @@ void GameServer::LeftClick(Client& c, uint8_t x, uint8_t y) {
   else if (clicked->Npc == data::kSmithNpc) OpenSmith(c);
   else if (clicked->Npc == data::kCarpenterNpc) OpenCarpenter(c);
   else if (clicked->Npc == data::kTrainerNpc) OfferTrainerCreatures(c);
+  else if (clicked->Npc == data::kExchangerNpc) OpenExchange(c);
+  else if (clicked->Npc == data::kAuctioneerNpc) OpenMarket(c);
 }
 
 void GameServer::OpenCounter(Client& c, Counter wanted) {

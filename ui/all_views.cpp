@@ -5,6 +5,7 @@
 #include "ui/dialogs/trade_views.h"
 #include "ui/game/main_window.h"
 #include "ui/loading/loading_view.h"
+#include "ui/market/market_views.h"
 #include "ui/message_window_view.h"
 #include "ui/social/social_views.h"
 #include "ui/staff/staff_views.h"
@@ -20,6 +21,7 @@ void RegisterAllViews() {
   RegisterTradeWindows();
   RegisterGameDialogWindows();  // options, character sheet, crafting, trainer
   RegisterStaffViews();  // game-master panels, help requests, search, creature list
+  RegisterMarketViews();  // exchange, duels, bets, character market
 }
 
 }  // namespace kal

@@ -10,6 +10,7 @@
 
 #include "core/dialogs.h"
 #include "core/forms.h"
+#include "ui/widgets/window_picture.h"
 
 namespace kal {
 namespace {
@@ -85,6 +86,7 @@ void RegisterFormView(FormId id, FormView draw, FormLayout layout) {
 bool HasFormView(FormId id) { return ViewOf(id).has_value(); }
 
 std::vector<FormId> DrawForms() {
+  DestroyPicturesReleasedInFrame();  // the frame that still showed them has been presented
   struct Entry {
     FormId id;
     int z;

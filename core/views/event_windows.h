@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/graphical_inventory.h"
 #include "core/views/inventory_grid.h"
 #include "core/views/social_windows.h"
 
@@ -13,6 +14,10 @@ namespace kal {
 
 struct DuelsView {  // FrmDuelos
   std::string lblPrimer, lblSegundo, lblTercer;
+  // What the player types: stakes and red-potion limit, companions, opponents, clan leader.
+  std::string txtKvp = "0", txtOro = "0", txtRojas = "0";
+  bool chkCompa = false;
+  std::string txtTeam, txtEnemy, txtLider;
 };
 
 struct BetsStaffView {  // FrmApuestasGM
@@ -25,6 +30,8 @@ struct BetsStaffView {  // FrmApuestasGM
 
 struct BetsView {  // FrmApuestas
   std::vector<std::string> lstApuestas;
+  int Selected = -1;  // 0-based row of lstApuestas, -1 for none
+  std::string txtKvp = "0", txtGld = "0";
 };
 
 // The choices of the tournament panel's "Nuevo torneo" area: list positions (-1 while a
@@ -74,25 +81,31 @@ struct ExchangeView {  // FrmCanje
   std::vector<ExchangeItem> ExchangeItems;  // entries 1..count; 0 unused
   bool ExchangeOpen = false;
   InventoryGrid PicCanje;
+  clsGrapchicalInventory Control;  // the window's grid control over PicCanje
   int SelectedSlot = 0;  // the control's selection, set by the window
   std::string lblDef, lblRM, lblAtaqueFisico, lblPuntos, lblSeCae, lblRequired;
 };
 
 struct MarketView {  // FrmPjsMmo
-  std::vector<std::string> lstMercado, lstPjs;
+  std::vector<std::string> lstMercado, lstPjs, lstCopyPjs;
   std::string lblValor;
+  std::string txtGld = "0", txtKvp = "0", txtTittle;
+  int SelectedMercado = -1, SelectedPjs = -1, SelectedCopyPjs = -1;  // 0-based rows, -1 for none
 };
 
 struct MarketOffersView {  // FrmOfferMmo
   std::vector<std::string> lstOfferSend, lstOfferReceive;
+  int SelectedSend = -1, SelectedReceive = -1;
 };
 
 struct MarketAccountView {  // FrmInfoMmo
   std::vector<std::string> lstPjs, lstCopyAccount, lstAccount;
   std::string lblTitle, lblGld, lblKvp;
+  int SelectedPjs = -1, SelectedAccount = -1, SelectedCopyAccount = -1;
 };
 
 struct MarketCharacterView {  // FrmInfoMmoPjs
+  std::string lblName;  // set by the publication window when it asks for the character
   InventoryGrid picInv, PicBancoInv;
   std::string lblLvl, lblclase, lblraza, lblFamas, lblVida, lblMana, lblGld, lblAsesino;
   std::string lblBandido, lblStatus, lblUserOro, lblUserPremium;

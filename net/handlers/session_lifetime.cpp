@@ -3,6 +3,7 @@
 #include "core/console.h"
 #include "core/graphical_inventory.h"
 #include "core/session_state.h"
+#include "core/views/event_windows.h"
 #include "core/views/main_window_view.h"
 #include "core/views/social_windows.h"
 #include "engine/characters.h"
@@ -22,6 +23,8 @@ void ResetGameSessionLifetime() {
   ResetViewScroll();
   MainInventory().DeselectItem();
   MainInventory().uMoveItem = MainInventory().sMoveItem = false;
+  // An exchange left open must not keep the next session's item actions and talk key dead.
+  EventWindows().Canje = ExchangeView{};
 
   // What the server told: the player's values, the characters and what hangs on them.
   ResetSessionState();

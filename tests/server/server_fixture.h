@@ -1,5 +1,7 @@
 #pragma once
 // A demo server in a temporary folder, driven directly (no sockets) with a fake time.
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -13,6 +15,7 @@
 #include "server/world_maps.h"
 #include "server/server_log.h"
 #include "server_test_support.h"
+#include "tools/data/demo_world_table.h"
 
 namespace kal::test {
 
@@ -82,6 +85,31 @@ class ServerFixture {
   }
 
   // Creates the account and a character on two connections; returns the second (in the world).
+  // An account with one character in the store, as a past session left it, then played.
+  int PlayStored(const std::string& account, const std::string& name, int32_t gold,
+                 server::InventorySlot carried = {}) {
+    EXPECT_TRUE(Store().CreateAccount(account, "secreto1", "1234", account + "@correo.com"));
+    server::CharacterRecord r;
+    r.AccountId = Store().FindAccount(account)->Id;
+    r.Slot = 1;
+    r.Name = name;
+    r.Map = data::kStartMap;
+    r.X = uint8_t(data::kStartX);
+    r.Y = uint8_t(data::kStartY);
+    r.Health = 30;
+    r.Gold = gold;
+    r.Inventory[0] = carried;
+    EXPECT_TRUE(Store().CreateCharacter(r));
+    const int conn = Connect();
+    ClientLoginChar login;
+    login.Name = account;
+    login.Password = "secreto1";
+    login.CharacterName = name;
+    Say(conn, login);
+    Heard(conn);
+    return conn;
+  }
+
   int NewPlayer(const std::string& account, const std::string& character) {
     const int a = Connect();
     ClientCreateAccount create;

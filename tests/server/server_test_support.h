@@ -12,8 +12,8 @@
 
 #include "net/messages/server_chat.h"
 #include "net/messages/server_player.h"
-#include "net/messages/server_rest_social.h"
 #include "net/messages/server_rest_events.h"
+#include "net/messages/server_rest_social.h"
 #include "net/messages/server_rest_staff.h"
 #include "net/messages/server_session.h"
 #include "net/messages/server_world.h"
@@ -61,7 +61,8 @@ using DemoServerMessages = ServerCatalogue<
     MsgHelpRequestsWindow, MsgSearchWindow, MsgSearchResult, MsgFollowPanelToggle, MsgFollowPanelStats,
     MsgTournamentPanel, MsgPacketGambleSv, MsgSkillPointsGranted, MsgReputationValues, MsgKillCounts,
     MsgSmithWeaponList, MsgSmithArmourList, MsgSmithWindow, MsgCarpenterItemList, MsgCarpenterWindow,
-    MsgTrainerCreatures>;
+    MsgTrainerCreatures, MsgExchangeWindowOpen, MsgExchangeInfo, MsgExchangePointsSet, MsgSendRetos,
+    MsgMarketLists, MsgMarketAccountInfo, MsgMarketCharacterInfo>;
 
 // Whole messages taken off the front of a byte stream.
 class MessageStream {

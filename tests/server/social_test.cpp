@@ -48,31 +48,6 @@ Messages KillTheRat(ServerFixture& f, int conn) {
   return fight;
 }
 
-// An account with one character in the store, as a past session left it, then played.
-int PlayStored(ServerFixture& f, const std::string& account, const std::string& name, int32_t gold,
-               server::InventorySlot carried = {}) {
-  EXPECT_TRUE(f.Store().CreateAccount(account, "secreto1", "1234", account + "@correo.com"));
-  server::CharacterRecord r;
-  r.AccountId = f.Store().FindAccount(account)->Id;
-  r.Slot = 1;
-  r.Name = name;
-  r.Map = data::kStartMap;
-  r.X = uint8_t(data::kStartX);
-  r.Y = uint8_t(data::kStartY);
-  r.Health = 30;
-  r.Gold = gold;
-  r.Inventory[0] = carried;
-  EXPECT_TRUE(f.Store().CreateCharacter(r));
-  const int conn = f.Connect();
-  ClientLoginChar login;
-  login.Name = account;
-  login.Password = "secreto1";
-  login.CharacterName = name;
-  f.Say(conn, login);
-  f.Heard(conn);
-  return conn;
-}
-
 TEST(ServerSocial, APartyFormsAcceptsAMemberKeepsSharesTo100AndSharesAKill) {
   ServerFixture f;
   f.Start(server::ServerLimits{.MaxMessagesPerSecond = 1000});
@@ -198,7 +173,7 @@ TEST(ServerSocial, QuestsAreOfferedAcceptedFollowedFinishedAndAbandoned) {
 TEST(ServerSocial, AFetchQuestTakesTheObjectsCarriedAndPays) {
   ServerFixture f;
   f.Start();
-  const int ana = PlayStored(f, "ana", "Ana", 0, {.Object = 28, .Amount = 5});  // five logs
+  const int ana = f.PlayStored("ana", "Ana", 0, {.Object = 28, .Amount = 5});  // five logs
   // The talk and kill quests come first: taken, the fetch quest is next on offer.
   for (const char* name : {"Saludos al pescador", "Lobos del bosque", "Le\xC3\xB1" "a para el invierno"}) {
     f.Say(ana, ClientQuestList{});
@@ -224,8 +199,8 @@ TEST(ServerSocial, AFetchQuestTakesTheObjectsCarriedAndPays) {
 TEST(ServerSocial, RankingsComeFromTheCharacterRecords) {
   ServerFixture f;
   f.Start();
-  const int rich = PlayStored(f, "rica", "Rica", 90000);
-  PlayStored(f, "pobre", "Pobre", 10);
+  const int rich = f.PlayStored("rica", "Rica", 90000);
+  f.PlayStored("pobre", "Pobre", 10);
   struct Case {
     uint8_t kind;
     std::string names, values;
@@ -247,7 +222,7 @@ TEST(ServerSocial, RankingsComeFromTheCharacterRecords) {
 TEST(ServerSocial, TheBoatmanOpensTheTravelWindowAndTheTripCostsItsPrice) {
   ServerFixture f;
   f.Start(server::ServerLimits{.MaxMessagesPerSecond = 1000});
-  const int ana = PlayStored(f, "ana", "Ana", 8000);
+  const int ana = f.PlayStored("ana", "Ana", 8000);
   f.Advance(10);
   f.Heard(ana);
   f.Say(ana, ClientLeftClick{.X = 52, .Y = 80});

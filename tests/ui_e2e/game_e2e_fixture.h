@@ -29,6 +29,7 @@
 #include "engine/grh_tables_loader.h"
 #include "engine/tile_engine.h"
 #include "game/main_window_input.h"
+#include "game/main_window_mouse.h"
 #include "net/connection_send.h"
 #include "net/connection_socket.h"
 #include "net/end_of_connection.h"
@@ -40,6 +41,7 @@
 #include "support/demo_world.h"
 #include "support/scripted_peer.h"
 #include "ui/all_views.h"
+#include "ui/game/main_window.h"
 #include "ui/ui_dialog_views.h"
 #include "ui_e2e/demo_server.h"
 #include "ui_platform/headless_ui.h"
@@ -79,14 +81,17 @@ class GameE2eTest : public HeadlessUiTest {
     const DemoWorldFolder& world = DemoWorldFolder::Get();
     ASSERT_FALSE(world.Path().empty()) << world.Log();
     SetProgramFolder(world.Path());
+    ASSERT_TRUE(LoadObjectNames());  // as start-up reads them: the windows name the items
     server_ = std::make_unique<DemoServer>(world.Path(), folder_ / "cuentas.db");
     setenv("KALVORIA_SERVER_HOST", "127.0.0.1", 1);
     setenv("KALVORIA_SERVER_PORT", std::to_string(server_->Port()).c_str(), 1);
     SocketStartup(MakePosixSocket(), nullptr);
     Session() = SessionState{};
+    MainInput() = MainWindowInput{};  // a talk box or focus a past test left must not keep the keyboard
+    MainMouse() = MainWindowMouse{};
     Account() = AccountData{};
-    MainInput() = MainWindowInput{};  // a talk box a past test typed in must not keep the keyboard
     CustomKeys().LoadDefaults();
+    InitMainInventory();  // as start-up makes it: the panel's grid takes clicks
     InitActionTimers(ActionTimers());
     MainEnvironment().AppActive = [] { return true; };  // the dummy driver never gives focus
   }

@@ -17,10 +17,7 @@ const std::set<FormId> kStillToBeDrawn = {
     FormId::frmGuildAdm, FormId::frmGuildMember, FormId::frmGuildLeader, FormId::frmGuildBrief,
     FormId::frmGuildNews, FormId::frmPeaceProp, FormId::frmCharInfo, FormId::frmUserRequest,
     FormId::frmGuildFoundation, FormId::frmGuildDetails, FormId::frmGuildURL, FormId::frmGuildSol,
-    FormId::frmCommet, FormId::FrmPjsMmo,
-    FormId::FrmInfoMmo, FormId::FrmOfferMmo, FormId::FrmInfoMmoPjs, FormId::FrmCanje, FormId::FrmDuelos,
-    FormId::FrmApuestas,
-    FormId::frmCaptions,
+    FormId::frmCommet, FormId::frmCaptions,
 };
 
 TEST(WindowTable, EveryWindowHasAViewOrIsStillToBeDrawn) {

@@ -182,6 +182,8 @@ inline constexpr std::array kDemoNpcs{
     DemoNpc{11, "Herrero", "Herrero: Tráeme mineral de hierro y lo forjaré en mi yunque.", kBodyLeather, 3, false},
     DemoNpc{12, "Carpintero", "Carpintero: Con leña hago arcos y escudos en mi banco.", kBodyTunic, 7, false},
     DemoNpc{13, "Entrenador", "Entrenador: Elige la criatura con la que quieres practicar.", kBodyGuard, 15, false},
+    DemoNpc{14, "Canjeador", "Canjeador: Cambia tus puntos de canje por objetos.", kBodyRedRobe, 9, false},
+    DemoNpc{15, "Subastador", "Subastador: Aquí se publican los personajes en venta.", kBodyPlate, 4, false},
 };
 
 // The townsfolk the player trades with, and what the Comerciante sells (in his window's
@@ -214,6 +216,7 @@ inline constexpr std::array kDemoSpawns{
     DemoSpawn{1, 2, 28, 30, 3},  DemoSpawn{2, 2, 66, 36, 4},  DemoSpawn{2, 2, 80, 60, 1},
     DemoSpawn{5, 2, 85, 80, 4},  DemoSpawn{3, 3, 50, 60, 3},  DemoSpawn{3, 3, 30, 40, 2},
     DemoSpawn{2, 3, 70, 30, 4},  DemoSpawn{4, 3, 45, 75, 1},  DemoSpawn{5, 3, 65, 50, 3},
+    DemoSpawn{14, 1, 54, 47, 3}, DemoSpawn{15, 1, 46, 47, 3},
 };
 
 // --- Quests ---------------------------------------------------------------------------
@@ -247,6 +250,51 @@ inline constexpr int16_t kBoatmanNpc = 10;  // the fisherman; a click on him ope
 inline constexpr std::array kDemoTravels{
     DemoTravel{1, 52, 76, 10000}, DemoTravel{2, 20, 50, 7000}, DemoTravel{3, 50, 84, 15000},
     DemoTravel{2, 60, 80, 15000}, DemoTravel{3, 50, 50, 350000},
+};
+
+// --- Exchange -------------------------------------------------------------------------
+// The Canjeador's catalogue, in his window's order: what each entry gives, what it costs in
+// exchange points, and the objects it takes (the first one is the entry's requirement the
+// client sends back). Every character starts a session with kDemoExchangePoints.
+inline constexpr int16_t kExchangerNpc = 14;
+inline constexpr int32_t kDemoExchangePoints = 100;
+struct DemoRequirement {
+  int16_t object, amount;
+};
+struct DemoExchange {
+  int16_t object, amount;
+  int32_t points;
+  std::array<DemoRequirement, 2> requirements;  // object 0: none
+};
+inline constexpr std::array kDemoExchange{
+    DemoExchange{3, 5, 10, {}},
+    DemoExchange{16, 1, 40, {}},
+    DemoExchange{19, 1, 30, {DemoRequirement{30, 1}, {}}},
+    DemoExchange{22, 1, 60, {DemoRequirement{29, 3}, DemoRequirement{28, 2}}},
+};
+
+// --- Character market -------------------------------------------------------------------
+// What the seeded accounts offer at the Subastador's: each publication's title, price and
+// characters. The market here is read-only: nobody publishes or buys.
+inline constexpr int16_t kAuctioneerNpc = 15;
+struct DemoMarketCharacter {
+  std::string_view name;
+  uint8_t level, klass, race;
+  int16_t health, mana;
+  int32_t gold;
+  std::array<int16_t, 3> objects;  // carried, one of each
+};
+struct DemoPublication {
+  std::string_view account, title;
+  int32_t gold, kvp;
+  std::array<DemoMarketCharacter, 2> characters;  // an empty name: none
+};
+inline constexpr std::array kDemoPublications{
+    DemoPublication{"veterano", "Guerrero nivel 30 con armadura de placas", 250000, 0,
+                    {DemoMarketCharacter{"Brandor", 30, 3, 1, 320, 0, 12000, {9, 22, 16}}, {}}},
+    DemoPublication{"hechicera", "Maga y clériga, pack de dos", 180000, 50,
+                    {DemoMarketCharacter{"Ilwen", 24, 1, 2, 140, 520, 3000, {12, 23, 19}},
+                     DemoMarketCharacter{"Sorel", 18, 2, 3, 190, 260, 800, {8, 24, 2}}}},
 };
 
 }  // namespace kal::data

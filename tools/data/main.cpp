@@ -7,6 +7,7 @@
 
 #include "tools/data/art.h"
 #include "tools/data/dialog_window_pictures.h"
+#include "tools/data/event_pictures.h"
 #include "tools/data/graphics_archive.h"
 #include "tools/data/init_files.h"
 #include "tools/data/map_preview.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
     WriteWindowPictures(art, out);
     WriteSocialPictures(out);
     WriteStaffPictures(out);
+    WriteEventPictures(out);
     WriteWorldMapPicture(art, out);
     WriteTradeWindowPictures(out);
     WriteUserTradePictures(out);

@@ -3,11 +3,13 @@
 #include <imgui.h>
 
 #include <cstring>
+#include <map>
 #include <string>
 
 #include "core/console.h"
 #include "core/custom_keys.h"
 #include "core/custom_messages.h"
+#include "core/dialogs.h"
 #include "core/graphical_inventory.h"
 #include "core/forms.h"
 #include "core/main_loop.h"
@@ -197,6 +199,27 @@ bool WindowHasFocus() {
   return (SDL_GetWindowFlags(window->Window()) & SDL_WINDOW_INPUT_FOCUS) != 0;
 }
 
+// Keys pressed while a message or input box is up, with the number of boxes then: a box
+// gone by the key's release was answered by it, and the release is the box's too (or the
+// Enter that said Yes would open the talk box as well).
+std::map<int, size_t>& KeysOverABox() {
+  static std::map<int, size_t> keys;
+  return keys;
+}
+
+bool AnsweredABox(int vk, bool down) {
+  std::map<int, size_t>& keys = KeysOverABox();
+  if (down) {
+    if (!Dialogs().Empty()) keys[vk] = Dialogs().Size();
+    return false;
+  }
+  const auto it = keys.find(vk);
+  if (it == keys.end()) return false;
+  const bool answered = Dialogs().Size() < it->second;
+  keys.erase(it);
+  return answered;
+}
+
 }  // namespace
 
 void RegisterMainWindow() {
@@ -218,6 +241,7 @@ void RegisterMainWindow() {
   env.ShiftHeld = [] { return (SDL_GetModState() & KMOD_SHIFT) != 0; };
   SetGameKeyListener([](int vk, bool down) {
     if (BindingKeyEvent(vk, down)) return;
+    if (AnsweredABox(vk, down)) return;
     if (FocusedFormKeepsKeys()) return;  // Enter or Escape meant for that window
     if (down) ConsoleKeyPressed();
     if (!down && Forms().IsVisible(FormId::frmMain)) WindowKeyUp(vk);

@@ -1,6 +1,9 @@
 #include "ui/widgets/window_picture.h"
 
 #include <imgui.h>
+#include <imgui_internal.h>
+
+#include <vector>
 
 #include "core/paths.h"
 #include "platform/sdl/game_window.h"
@@ -23,8 +26,25 @@ void WindowPicture::Draw(float width, float height) {
                                        ImVec2(origin.x + width, origin.y + height));
 }
 
+namespace {
+
+// Textures released while a frame is being built: its draw lists may still show them.
+std::vector<SDL_Texture*>& ReleasedInFrame() {
+  static std::vector<SDL_Texture*> textures;
+  return textures;
+}
+
+}  // namespace
+
+void DestroyPicturesReleasedInFrame() {
+  for (SDL_Texture* texture : ReleasedInFrame()) SDL_DestroyTexture(texture);
+  ReleasedInFrame().clear();
+}
+
 void WindowPicture::Release() {
-  if (texture_.texture) SDL_DestroyTexture(texture_.texture);
+  const ImGuiContext* context = ImGui::GetCurrentContext();
+  if (texture_.texture && context && context->WithinFrameScope) ReleasedInFrame().push_back(texture_.texture);
+  else if (texture_.texture) SDL_DestroyTexture(texture_.texture);
   texture_ = {};
   tried_ = false;
 }

@@ -16,6 +16,8 @@ class WindowPicture {
   const std::string& Path() const { return gamePath_; }
   // Draws the picture at the current window's corner, scaled to the given size.
   void Draw(float width, float height);
+  // Released inside a frame (a message box's answer unloading the window, say), the texture
+  // lives on until the next frame starts drawing the windows.
   void Release();
 
  private:
@@ -23,5 +25,8 @@ class WindowPicture {
   PictureTexture texture_;
   bool tried_ = false;
 };
+
+// Destroys the textures released during the frame before; called as the windows start drawing.
+void DestroyPicturesReleasedInFrame();
 
 }  // namespace kal
