@@ -1,6 +1,7 @@
 #include "ui/all_views.h"
 
 #include "ui/account/account_views.h"
+#include "ui/clans/clan_views.h"
 #include "ui/dialogs/trade_views.h"
 #include "ui/game/main_window.h"
 #include "ui/loading/loading_view.h"
@@ -16,6 +17,7 @@ void RegisterAllViews() {
   RegisterMainWindow();  // with the windows it opens itself: map, key bindings, lines
   RegisterMessageWindowView();
   RegisterSocialViews();  // party, quests, rankings, profile, travel, tips
+  RegisterClanViews();
   RegisterTradeWindows();
   RegisterStaffViews();  // game-master panels, help requests, search, creature list
 }

@@ -15,10 +15,7 @@ namespace {
 const std::set<FormId> kStillToBeDrawn = {
     FormId::frmScreenshots,  // never shown: it only holds the screenshot picture
     FormId::frmOpciones, FormId::frmSkills3, FormId::frmHerrero, FormId::frmCarp, FormId::frmEntrenador,
-    FormId::frmGuildAdm, FormId::frmGuildMember, FormId::frmGuildLeader, FormId::frmGuildBrief,
-    FormId::frmGuildNews, FormId::frmPeaceProp, FormId::frmCharInfo, FormId::frmUserRequest,
-    FormId::frmGuildFoundation, FormId::frmGuildDetails, FormId::frmGuildURL, FormId::frmGuildSol,
-    FormId::frmCommet, FormId::FrmPjsMmo,
+    FormId::FrmPjsMmo,
     FormId::FrmInfoMmo, FormId::FrmOfferMmo, FormId::FrmInfoMmoPjs, FormId::FrmCanje, FormId::FrmDuelos,
     FormId::FrmApuestas,
     FormId::frmCaptions,

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tools/data/art.h"
+#include "tools/data/clan_pictures.h"
 #include "tools/data/graphics_archive.h"
 #include "tools/data/init_files.h"
 #include "tools/data/map_preview.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
     WriteWorldMapPicture(art, out);
     WriteTradeWindowPictures(out);
     WriteUserTradePictures(out);
+    WriteClanPictures(out);
   } catch (const std::exception& e) {
     std::cerr << "kalvoria-data: " << e.what() << "\n";
     return 1;
