@@ -59,7 +59,9 @@ using DemoServerMessages = ServerCatalogue<
     MsgSetBankGold, MsgPlayerTradeOpen, MsgPlayerTradeSlot, MsgPlayerTradeConfirmed, MsgOfferItemRefused,
     MsgPlayerTradeClose, MsgPlayerTradeChat, MsgShortMsj, MsgStaffPanelWindow, MsgPlayerNameList, MsgSummonList,
     MsgHelpRequestsWindow, MsgSearchWindow, MsgSearchResult, MsgFollowPanelToggle, MsgFollowPanelStats,
-    MsgTournamentPanel, MsgPacketGambleSv>;
+    MsgTournamentPanel, MsgPacketGambleSv, MsgClanListWindow, MsgClanLeaderWindow, MsgClanMemberWindow,
+    MsgClanDetails, MsgClanNewsWindow, MsgPeaceOfferList, MsgAllianceOfferList, MsgClanFoundationWindow,
+    MsgRequestWindow, MsgCharacterSheet, MsgClanChatLine>;
 
 // Whole messages taken off the front of a byte stream.
 class MessageStream {
