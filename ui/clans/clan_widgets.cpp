@@ -1,7 +1,6 @@
 #include "ui/clans/clan_widgets.h"
 
 #include <imgui.h>
-#include <imgui_internal.h>
 #include <imgui_stdlib.h>
 
 #include "protocol/clan_list_filters.h"
@@ -9,6 +8,9 @@
 
 namespace kal {
 namespace {
+
+// The frame in which a multi-line box last had the keyboard: Enter is its line break then.
+int textAreaTypingFrame = -1;
 
 int CutBack(ImGuiInputTextCallbackData* data) {
   const size_t limit = *static_cast<const size_t*>(data->UserData);
@@ -52,6 +54,7 @@ void ClanTextArea(bool pictured, const char* id, const WindowSlot& slot, std::st
   if (readOnly) flags |= ImGuiInputTextFlags_ReadOnly;
   size_t cut = limit;
   ImGui::InputTextMultiline(id, &text, ImVec2(float(slot.w), float(slot.h)), flags, CutBack, &cut);
+  if (ImGui::IsItemActive()) textAreaTypingFrame = ImGui::GetFrameCount();
 }
 
 void ClanLabels(bool pictured, std::span<const ClanLabelPlace> labels) {
@@ -59,8 +62,7 @@ void ClanLabels(bool pictured, std::span<const ClanLabelPlace> labels) {
 }
 
 bool ClanEnterPressed(const SocialWindow& window) {
-  const ImGuiInputTextState* typing = ImGui::GetInputTextState(ImGui::GetActiveID());
-  if (typing && (typing->Flags & ImGuiInputTextFlags_Multiline)) return false;
+  if (textAreaTypingFrame == ImGui::GetFrameCount()) return false;
   return window.KeyPressedHere(ImGuiKey_Enter) || window.KeyPressedHere(ImGuiKey_KeyPadEnter);
 }
 
