@@ -197,7 +197,9 @@ TEST_F(ClanWindowsTest, FoundJoinLeadAndMakePeace) {
   KeepPicture("frmGuildNews");
   Press(FormId::frmGuildNews, guild_news_layout::kAccept);
   EXPECT_FALSE(Forms().IsLoaded(FormId::frmGuildNews));
-  Press(FormId::frmGuildMember, guild_member_layout::kClose);
+  ClickIn(FormId::frmGuildMember, 200, 20);  // the window takes the keyboard; Escape closes it
+  Tap(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
+  Frames(2);
   EXPECT_FALSE(Forms().IsLoaded(FormId::frmGuildMember));
   LeaveTheWorld();
 
@@ -205,6 +207,9 @@ TEST_F(ClanWindowsTest, FoundJoinLeadAndMakePeace) {
   EnterTheWorld("marco", "Marco");
   AskClanWindow();
   ASSERT_TRUE(PassUntil([] { return Forms().IsVisible(FormId::frmGuildLeader); }));
+  Frames(2);
+  EXPECT_EQ(v.GuildLeader.guildslist, (std::vector<std::string>{"Romanos", "Los Ogros", "Lobos"}));
+  EXPECT_EQ(v.GuildLeader.txtFiltrarClanes, "");
   Press(FormId::frmGuildLeader, guild_leader_layout::kPeace);
   ASSERT_TRUE(PassUntil([] { return Forms().IsVisible(FormId::frmPeaceProp); }));
   EXPECT_EQ(v.PeaceProp.ProposalType, 1);

@@ -20,7 +20,7 @@ void DrawValues(const CharacterSheetView& v) {
                                  &v.Oro,    &v.Banco,  &v.reputacion,  nullptr,    &v.guildactual,
                                  &v.ejercito, &v.Ciudadanos, &v.criminales};
   for (size_t i = 0; i < std::size(values); ++i) {
-    const float top = float(L::kRowTop + int(i) * L::kRowStep);
+    const float top = float(L::kRowTop + 2 + int(i) * L::kRowStep);
     if (values[i]) {
       TextAt(float(L::kValueLeft), top, *values[i]);
       continue;

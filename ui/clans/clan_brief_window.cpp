@@ -19,7 +19,7 @@ void DrawValues(const GuildBriefView& v) {
   const std::string* values[] = {&v.nombre,  &v.fundador, &v.creacion,      &v.lider,    &v.web,        &v.Miembros,
                                  &v.eleccion, &v.lblAlineacion, &v.Enemigos, &v.Aliados, &v.antifaccion};
   for (size_t i = 0; i < std::size(values); ++i)
-    TextAt(float(L::kValueLeft), float(L::kRowTop + int(i) * L::kRowStep), *values[i]);
+    TextAt(float(L::kValueLeft), float(L::kRowTop + 2 + int(i) * L::kRowStep), *values[i]);
 }
 
 void DrawCodex(const GuildBriefView& v) {
