@@ -38,16 +38,17 @@ std::unique_ptr<clsSurfaceManager>& PendingSurfaceCache() {
 }
 
 void ReportProgress() {
-  // The windows of the way into the game, its first tip, and of trade: when each is up,
-  // and when it is gone again, so that scripts act on what the player sees.
+  // The windows of the way into the game, its first tip, of trade and the first of the clans:
+  // when each is up, and when it is gone again, so that scripts act on what the player sees.
   struct Watched {
     FormId form;
     int shownPasses = 0, hiddenPasses = 0;
     bool up = false;
   };
-  static std::array<Watched, 8> forms = {{{FormId::frmConnect}, {FormId::FrmCuenta}, {FormId::frmMain},
-                                          {FormId::frmtip}, {FormId::frmComerciar}, {FormId::frmBancoObj},
-                                          {FormId::FrmCantidad}, {FormId::frmComerciarUsu}}};
+  static std::array<Watched, 10> forms = {{{FormId::frmConnect}, {FormId::FrmCuenta}, {FormId::frmMain},
+                                           {FormId::frmtip}, {FormId::frmComerciar}, {FormId::frmBancoObj},
+                                           {FormId::FrmCantidad}, {FormId::frmComerciarUsu}, {FormId::frmGuildAdm},
+                                           {FormId::frmGuildBrief}}};
   for (Watched& w : forms) {
     const bool visible = Forms().IsVisible(w.form);
     const std::string name(FormName(w.form));
