@@ -165,6 +165,9 @@ class GameServer {
   Actor* OnlinePlayer(const std::string& name);
   void TellPlayer(const std::string& name, const std::string& text);
   void TellClan(int64_t clan, const std::string& text);
+  std::string ClanTagOf(const std::string& character);
+  // The tag the character's name carries from its next appearance on.
+  void RetagPlayer(const std::string& character);
   // The clan the client's character leads; nothing, with the refusal said, otherwise.
   std::optional<ClanRow> LedClan(Client& c);
   void ClanWindow(Client& c);
@@ -310,6 +313,7 @@ class GameServer {
     uint8_t X = 50, Y = 50, Heading = 3;
     int16_t Body = 1, Head = 0, Weapon = 2, Shield = 2, Helmet = 2;
     std::string Name;
+    std::string ClanTag;  // " <clan>" after a player's name while in a clan
     int16_t Health = 1, MaxHealth = 1;
     // A player's client and record; creatures have Conn -1.
     int Conn = -1;

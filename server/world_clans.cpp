@@ -79,6 +79,15 @@ void GameServer::TellPlayer(const std::string& name, const std::string& text) {
     if (Client* c = ClientOf(a->Conn)) SendConsole(*c, text, kClanFont);
 }
 
+std::string GameServer::ClanTagOf(const std::string& character) {
+  const std::optional<ClanRow> clan = clans_.ClanOf(character);
+  return clan ? " <" + clan->Name + ">" : "";
+}
+
+void GameServer::RetagPlayer(const std::string& character) {
+  if (Actor* a = OnlinePlayer(character)) a->ClanTag = ClanTagOf(a->Name);
+}
+
 void GameServer::TellClan(int64_t clan, const std::string& text) {
   for (const std::string& member : clans_.Members(clan)) TellPlayer(member, text);
 }
@@ -142,6 +151,7 @@ void GameServer::FoundClan(Client& c, const std::string& description, const std:
   if (!clans_.Found(clan)) return SendConsole(c, "Ya existe un clan con ese nombre.", kClanFont);
   c.FoundingClan = false;
   clans_.RemoveApplications(a->Name);
+  RetagPlayer(a->Name);
   SendConsole(c, "\xC2\xA1" "Felicitaciones! Has fundado el clan " + clan.Name + ".", kClanFont);
 }
 
@@ -246,6 +256,7 @@ void GameServer::AcceptApplicant(Client& c, const std::string& name) {
   if (!stored) return clans_.RemoveApplication(clan->Id, name);
   clans_.AddMember(clan->Id, stored->Name);
   clans_.RemoveApplications(stored->Name);
+  RetagPlayer(stored->Name);
   TellClan(clan->Id, stored->Name + " ha ingresado al clan.");
 }
 
@@ -255,6 +266,7 @@ void GameServer::ExpelMember(Client& c, const std::string& name) {
   if (EqualsIgnoreCase(name, clan->Leader)) return SendConsole(c, "No puedes echarte a ti mismo.", kClanFont);
   TellClan(clan->Id, name + " ha sido echado del clan.");
   clans_.RemoveMember(name);
+  RetagPlayer(name);
 }
 
 void GameServer::RejectApplicant(Client& c, const std::string& name, const std::string& reason) {
@@ -282,6 +294,7 @@ void GameServer::LeaveClan(Client& c) {
   if (EqualsIgnoreCase(clan->Leader, a->Name))
     return SendConsole(c, "El l\xC3\xAD" "der no puede abandonar el clan; abre elecciones primero.", kClanFont);
   clans_.RemoveMember(a->Name);
+  RetagPlayer(a->Name);
   SendConsole(c, "Has abandonado el clan " + clan->Name + ".", kClanFont);
   TellClan(clan->Id, a->Name + " ha abandonado el clan.");
 }

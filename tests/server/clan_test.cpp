@@ -294,7 +294,7 @@ TEST_F(ServerClans, TheClanChatReachesOnlyTheClan) {
   EXPECT_TRUE(Said(f.Heard(carla), "No perteneces a ning\xC3\xBAn clan."));
 }
 
-TEST_F(ServerClans, ClansStayInTheFileAndAnOlderFileGetsTheTables) {
+TEST_F(ServerClans, ClansAndTheirTagsStayInTheFileAndAnOlderFileGetsTheTables) {
   {
     sqlite3* db = nullptr;  // a file from before clans: accounts and characters only
     ASSERT_EQ(sqlite3_open(f.Database().c_str(), &db), SQLITE_OK);
@@ -314,7 +314,10 @@ TEST_F(ServerClans, ClansStayInTheFileAndAnOlderFileGetsTheTables) {
   login.Password = "secreto1";
   login.CharacterName = "Ana";
   f.Say(again, login);
-  f.Heard(again);
+  const auto created = ServerFixture::Only<MsgCharacterCreate>(f.Heard(again));
+  EXPECT_TRUE(std::any_of(created.begin(), created.end(),
+                          [](const MsgCharacterCreate& m) { return m.Name == "Ana <Lobos>"; }))
+      << "the name carries the clan's tag";
   const auto leader = Window<MsgClanLeaderWindow>(again);
   EXPECT_EQ(Split(leader.Members), (std::vector<std::string>{"Ana", "Bruno"}));
   EXPECT_EQ(Split(leader.Guilds).size(), 3u) << "the seeded clans are not seeded twice";
