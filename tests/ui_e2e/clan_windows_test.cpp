@@ -186,7 +186,7 @@ TEST_F(ClanWindowsTest, FoundJoinLeadAndMakePeace) {
   bruno.reset();
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   EnterTheWorld("bruno", "Bruno");
-  EXPECT_TRUE(Session().UserHasClan) << "his name comes with the clan's tag";
+  EXPECT_EQ(CharacterAt(OwnCharIndex()).DisplayName, "Bruno <Lobos>") << "his name comes with the clan's tag";
   AskClanWindow();
   ASSERT_TRUE(PassUntil([] { return Forms().IsVisible(FormId::frmGuildMember); }));
   EXPECT_EQ(v.GuildMember.lblCantMiembros, "2");
