@@ -23,6 +23,14 @@ void AskDetails(const std::string& clan, bool asLeader) {
   WriteClanDetailsRequest(clan);
 }
 
+// The comment window over the details, for this clan: 1 alliance, 2 peace.
+void ShowComment(int mode) {
+  CommentView& c = V().Commet;
+  c.Nombre = V().GuildBrief.nombre;
+  c.t = mode;
+  Forms().ShowModal(FormId::frmCommet, FormId::frmGuildBrief);
+}
+
 void AskSheet(const std::string& name, int frmType) {
   if (name.empty()) return;
   V().CharInfo.frmType = frmType;
@@ -82,15 +90,6 @@ void DeclareClanWar() {
   WriteClanWar(V().GuildBrief.nombre);
   Forms().Unload(FormId::frmGuildBrief);
 }
-
-namespace {
-void ShowComment(int mode) {
-  CommentView& c = V().Commet;
-  c.Nombre = V().GuildBrief.nombre;
-  c.t = mode;
-  Forms().ShowModal(FormId::frmCommet, FormId::frmGuildBrief);
-}
-}  // namespace
 
 void OfferClanPeace() { ShowComment(2); }
 void OfferClanAlliance() { ShowComment(1); }

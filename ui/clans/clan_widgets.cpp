@@ -3,6 +3,8 @@
 #include <imgui.h>
 #include <imgui_stdlib.h>
 
+#include <algorithm>
+
 #include "protocol/clan_list_filters.h"
 #include "ui/account/account_widgets.h"
 
