@@ -38,18 +38,19 @@ std::unique_ptr<clsSurfaceManager>& PendingSurfaceCache() {
 }
 
 void ReportProgress() {
-  // The windows of the way into the game, its first tip, of trade, the options, the sheet
-  // and the smith: when each is up, and when it is gone again, so that scripts act on what
-  // the player sees.
+  // The windows of the way into the game, its first tip, of trade, the options, the sheet,
+  // the smith and the first of the clans: when each is up, and when it is gone again, so
+  // that scripts act on what the player sees.
   struct Watched {
     FormId form;
     int shownPasses = 0, hiddenPasses = 0;
     bool up = false;
   };
-  static std::array<Watched, 11> forms = {{{FormId::frmConnect}, {FormId::FrmCuenta}, {FormId::frmMain},
+  static std::array<Watched, 13> forms = {{{FormId::frmConnect}, {FormId::FrmCuenta}, {FormId::frmMain},
                                            {FormId::frmtip}, {FormId::frmComerciar}, {FormId::frmBancoObj},
                                            {FormId::FrmCantidad}, {FormId::frmComerciarUsu}, {FormId::frmOpciones},
-                                           {FormId::frmSkills3}, {FormId::frmHerrero}}};
+                                           {FormId::frmSkills3}, {FormId::frmHerrero}, {FormId::frmGuildAdm},
+                                           {FormId::frmGuildBrief}}};
   for (Watched& w : forms) {
     const bool visible = Forms().IsVisible(w.form);
     const std::string name(FormName(w.form));

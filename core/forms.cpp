@@ -46,10 +46,10 @@ constexpr std::array<FormInfo, kFormCount> kForms{{
     {FormId::frmCharInfo, "frmCharInfo", kModeless},
     {FormId::frmUserRequest, "frmUserRequest", kModeless},
     {FormId::frmGuildFoundation, "frmGuildFoundation", kModeless},
-    {FormId::frmGuildDetails, "frmGuildDetails", kModal},
+    {FormId::frmGuildDetails, "frmGuildDetails", kModeless},  // modal over the leader window
     {FormId::frmGuildURL, "frmGuildURL", kModeless},
     {FormId::frmGuildSol, "frmGuildSol", kModal},
-    {FormId::frmCommet, "frmCommet", kModal},
+    {FormId::frmCommet, "frmCommet", kModeless},  // modal over the clan details
     {FormId::frmParty, "frmParty", kModeless},
     {FormId::frmQuests, "frmQuests", kModeless},
     {FormId::frmQuestInfo, "frmQuestInfo", kModeless},

@@ -8,69 +8,11 @@
 
 #include "core/text_encoding.h"
 #include "server/password_hash.h"
+#include "server/sqlite_statement.h"
 
 namespace kal::server {
 
 namespace {
-
-// One prepared statement, reset after each use.
-class Statement {
- public:
-  Statement(sqlite3* db, const char* sql) : db_(db) {
-    if (sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK) {
-      throw std::runtime_error(std::string("SQLite: ") + sqlite3_errmsg(db));
-    }
-  }
-  ~Statement() { sqlite3_finalize(stmt_); }
-  Statement(const Statement&) = delete;
-  Statement& operator=(const Statement&) = delete;
-
-  Statement& Bind(int i, int64_t v) { sqlite3_bind_int64(stmt_, i, v); return *this; }
-  Statement& Bind(int i, const std::string& v) {
-    sqlite3_bind_text(stmt_, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
-    return *this;
-  }
-  // True while a row is available.
-  bool Step() {
-    const int rc = sqlite3_step(stmt_);
-    if (rc == SQLITE_ROW) return true;
-    if (rc == SQLITE_DONE) return false;
-    const std::string error = sqlite3_errmsg(db_);
-    sqlite3_reset(stmt_);
-    throw std::runtime_error("SQLite: " + error);
-  }
-  // Runs to completion; false on a constraint failure (a taken name).
-  bool Run() {
-    const int rc = sqlite3_step(stmt_);
-    Reset();
-    if (rc == SQLITE_DONE) return true;
-    if (rc == SQLITE_CONSTRAINT) return false;
-    throw std::runtime_error(std::string("SQLite: ") + sqlite3_errmsg(db_));
-  }
-  void Reset() {
-    sqlite3_reset(stmt_);
-    sqlite3_clear_bindings(stmt_);
-  }
-  int64_t Int(int col) { return sqlite3_column_int64(stmt_, col); }
-  std::string Text(int col) {
-    const unsigned char* p = sqlite3_column_text(stmt_, col);
-    return p ? std::string(reinterpret_cast<const char*>(p), size_t(sqlite3_column_bytes(stmt_, col)))
-             : std::string();
-  }
-
- private:
-  sqlite3* db_;
-  sqlite3_stmt* stmt_ = nullptr;
-};
-
-void Exec(sqlite3* db, const char* sql) {
-  char* error = nullptr;
-  if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
-    std::string text = error ? error : "?";
-    sqlite3_free(error);
-    throw std::runtime_error("SQLite: " + text);
-  }
-}
 
 constexpr const char* kSchema = R"sql(
 CREATE TABLE IF NOT EXISTS accounts (
@@ -169,6 +111,42 @@ void DecodeBytes(const std::string& text, std::array<uint8_t, N>& out) {
   for (size_t i = 0; i < N && i < values.size(); ++i) out[i] = uint8_t(values[i]);
 }
 
+// A row of kCharacterColumns.
+CharacterRecord ReadCharacter(Statement& s) {
+  CharacterRecord c;
+  c.Id = s.Int(0);
+  c.AccountId = s.Int(1);
+  c.Slot = int(s.Int(2));
+  c.Name = s.Text(3);
+  c.Class = uint8_t(s.Int(4));
+  c.Race = uint8_t(s.Int(5));
+  c.Gender = uint8_t(s.Int(6));
+  c.Head = int16_t(s.Int(7));
+  c.Level = uint8_t(s.Int(8));
+  c.Exp = int32_t(s.Int(9));
+  c.Map = int16_t(s.Int(10));
+  c.X = uint8_t(s.Int(11));
+  c.Y = uint8_t(s.Int(12));
+  c.Heading = uint8_t(s.Int(13));
+  c.Health = int16_t(s.Int(14));
+  c.Mana = int16_t(s.Int(15));
+  c.Stamina = int16_t(s.Int(16));
+  c.Gold = int32_t(s.Int(17));
+  c.Dead = s.Int(18) != 0;
+  DecodeBytes(s.Text(19), c.Attributes);
+  DecodeBytes(s.Text(20), c.Skills);
+  DecodeInventory(s.Text(21), c.Inventory);
+  for (int spell : SplitNumbers(s.Text(22), ',')) {
+    if (spell > 0) c.Spells.push_back(int16_t(spell));
+  }
+  DecodeInventory(s.Text(23), c.Bank);
+  for (InventorySlot& slot : c.Bank) slot.Equipped = false;
+  c.BankGold = int32_t(std::max<int64_t>(0, s.Int(24)));
+  c.StaffRank = uint8_t(std::clamp<int64_t>(s.Int(25), 0, 5));
+  c.FreeSkillPoints = int16_t(std::clamp<int64_t>(s.Int(26), 0, kMaxFreeSkillPoints));
+  return c;
+}
+
 bool HasColumn(sqlite3* db, const char* column) {
   Statement s(db, "SELECT 1 FROM pragma_table_info('characters') WHERE name = ?1");
   s.Bind(1, std::string(column));
@@ -198,6 +176,8 @@ struct AccountStore::Statements {
         setPin(db, "UPDATE accounts SET pin_hash = ?2 WHERE id = ?1"),
         characters(db, (std::string("SELECT ") + kCharacterColumns +
                         " FROM characters WHERE account_id = ?1 ORDER BY slot").c_str()),
+        characterNamed(db, (std::string("SELECT ") + kCharacterColumns +
+                            " FROM characters WHERE name_key = ?1").c_str()),
         nameTaken(db, "SELECT 1 FROM characters WHERE name_key = ?1"),
         insertCharacter(db, "INSERT INTO characters (account_id, slot, name, name_key) "
                             "VALUES (?1, ?2, ?3, ?4)"),
@@ -211,7 +191,7 @@ struct AccountStore::Statements {
         setStaffRank(db, "UPDATE characters SET staff_rank = ?2 WHERE name_key = ?1"),
         leadersByLevel(db, "SELECT name, level FROM characters ORDER BY level DESC, exp DESC, id LIMIT ?1"),
         leadersByGold(db, "SELECT name, gold FROM characters ORDER BY gold DESC, id LIMIT ?1") {}
-  Statement insertAccount, findAccount, findAccountById, setPassword, setPin, characters, nameTaken,
+  Statement insertAccount, findAccount, findAccountById, setPassword, setPin, characters, characterNamed, nameTaken,
       insertCharacter, saveCharacter, removeCharacter, setStaffRank, leadersByLevel, leadersByGold;
 };
 
@@ -276,40 +256,7 @@ std::vector<CharacterRecord> AccountStore::Characters(int64_t accountId) {
   Statement& s = st_->characters;
   s.Bind(1, accountId);
   std::vector<CharacterRecord> out;
-  while (s.Step()) {
-    CharacterRecord c;
-    c.Id = s.Int(0);
-    c.AccountId = s.Int(1);
-    c.Slot = int(s.Int(2));
-    c.Name = s.Text(3);
-    c.Class = uint8_t(s.Int(4));
-    c.Race = uint8_t(s.Int(5));
-    c.Gender = uint8_t(s.Int(6));
-    c.Head = int16_t(s.Int(7));
-    c.Level = uint8_t(s.Int(8));
-    c.Exp = int32_t(s.Int(9));
-    c.Map = int16_t(s.Int(10));
-    c.X = uint8_t(s.Int(11));
-    c.Y = uint8_t(s.Int(12));
-    c.Heading = uint8_t(s.Int(13));
-    c.Health = int16_t(s.Int(14));
-    c.Mana = int16_t(s.Int(15));
-    c.Stamina = int16_t(s.Int(16));
-    c.Gold = int32_t(s.Int(17));
-    c.Dead = s.Int(18) != 0;
-    DecodeBytes(s.Text(19), c.Attributes);
-    DecodeBytes(s.Text(20), c.Skills);
-    DecodeInventory(s.Text(21), c.Inventory);
-    for (int spell : SplitNumbers(s.Text(22), ',')) {
-      if (spell > 0) c.Spells.push_back(int16_t(spell));
-    }
-    DecodeInventory(s.Text(23), c.Bank);
-    for (InventorySlot& slot : c.Bank) slot.Equipped = false;
-    c.BankGold = int32_t(std::max<int64_t>(0, s.Int(24)));
-    c.StaffRank = uint8_t(std::clamp<int64_t>(s.Int(25), 0, 5));
-    c.FreeSkillPoints = int16_t(std::clamp<int64_t>(s.Int(26), 0, kMaxFreeSkillPoints));
-    out.push_back(std::move(c));
-  }
+  while (s.Step()) out.push_back(ReadCharacter(s));
   s.Reset();
   return out;
 }
@@ -317,6 +264,15 @@ std::vector<CharacterRecord> AccountStore::Characters(int64_t accountId) {
 bool AccountStore::SetStaffRank(const std::string& name, uint8_t rank) {
   st_->setStaffRank.Bind(1, Key(name)).Bind(2, int(rank)).Run();
   return sqlite3_changes(db_) > 0;
+}
+
+std::optional<CharacterRecord> AccountStore::CharacterNamed(const std::string& name) {
+  Statement& s = st_->characterNamed;
+  s.Bind(1, Key(name));
+  std::optional<CharacterRecord> found;
+  if (s.Step()) found = ReadCharacter(s);
+  s.Reset();
+  return found;
 }
 
 bool AccountStore::CharacterNameTaken(const std::string& name) {

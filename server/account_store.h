@@ -32,6 +32,8 @@ class AccountStore {
   AccountStore& operator=(const AccountStore&) = delete;
 
   int HashIterations() const { return hashIterations_; }
+  // The open database, for the stores that keep their tables in the same file.
+  sqlite3* Database() { return db_; }
 
   // False when the name is taken.
   bool CreateAccount(const std::string& name, const std::string& password, const std::string& pin,
@@ -43,6 +45,8 @@ class AccountStore {
 
   std::vector<CharacterRecord> Characters(int64_t accountId);
   bool CharacterNameTaken(const std::string& name);
+  // The stored character of that name (any case), of any account.
+  std::optional<CharacterRecord> CharacterNamed(const std::string& name);
   // Stores a new character (its Id is filled in); false when the name is taken.
   bool CreateCharacter(CharacterRecord& record);
   void SaveCharacter(const CharacterRecord& record);

@@ -11,6 +11,7 @@
 #include "protocol/messages/client_commands.h"
 #include "protocol/messages/client_event_bet.h"
 #include "protocol/messages/client_exchange_market.h"
+#include "protocol/messages/client_guild.h"
 #include "protocol/messages/client_items.h"
 #include "protocol/messages/client_movement.h"
 #include "protocol/messages/client_party_duel.h"
@@ -20,8 +21,10 @@
 namespace kal::server {
 
 GameServer::GameServer(AccountStore& store, WorldMaps maps, ServerLimits limits, uint32_t seed)
-    : store_(store), maps_(std::move(maps)), limits_(limits), rng_(seed ? seed : std::random_device{}()) {
+    : store_(store), clans_(store.Database()), maps_(std::move(maps)), limits_(limits),
+      rng_(seed ? seed : std::random_device{}()) {
   InitHeadTables();
+  clans_.SeedDemoClans();
 }
 
 bool GameServer::Open(int conn, const std::string& address, uint32_t now) {
@@ -234,6 +237,69 @@ void GameServer::HandleMessage(Client& c, const uint8_t* data, size_t size) {
     case ClientMarketOfferConfirm::kId:
     case ClientMarketAcceptOffer::kId:
       return SendConsole(c, "Publicar, ofertar y comprar personajes no está disponible en este servidor.", 7);
+    default: return HandleClanMessage(c, data, size);
+  }
+}
+
+void GameServer::HandleClanMessage(Client& c, const uint8_t* data, size_t size) {
+  switch (data[0]) {
+    case ClientClanWindowRequest::kId: return ClanWindow(c);
+    case ClientFundarClan::kId: return StartClanFoundation(c);
+    case ClientClanAlignment::kId: return ChooseClanAlignment(c, DecodeWhole<ClientClanAlignment>(data, size).Alignment);
+    case ClientClanFound::kId: {
+      auto m = DecodeWhole<ClientClanFound>(data, size);
+      return FoundClan(c, m.Description, m.ClanName, m.WebAddress, m.Codex);
+    }
+    case ClientClanRulesUpdate::kId: {
+      auto m = DecodeWhole<ClientClanRulesUpdate>(data, size);
+      return UpdateClanRules(c, m.Description, m.Codex);
+    }
+    case ClientClanNewsUpdate::kId: return UpdateClanNews(c, DecodeWhole<ClientClanNewsUpdate>(data, size).News);
+    case ClientClanWebAddress::kId: return UpdateClanWeb(c, DecodeWhole<ClientClanWebAddress>(data, size).WebAddress);
+    case ClientClanNewsRequest::kId: return SendClanNews(c);
+    case ClientClanDetailsRequest::kId:
+      return SendClanDetails(c, DecodeWhole<ClientClanDetailsRequest>(data, size).ClanName);
+    case ClientClanMemberDetails::kId:
+      return SendClanSheet(c, DecodeWhole<ClientClanMemberDetails>(data, size).CharacterName);
+    case ClientClanApplicantDetails::kId:
+      return SendApplication(c, DecodeWhole<ClientClanApplicantDetails>(data, size).CharacterName);
+    case ClientClanMemberAccept::kId:
+      return AcceptApplicant(c, DecodeWhole<ClientClanMemberAccept>(data, size).CharacterName);
+    case ClientClanMemberExpel::kId: return ExpelMember(c, DecodeWhole<ClientClanMemberExpel>(data, size).CharacterName);
+    case ClientClanMemberReject::kId: {
+      auto m = DecodeWhole<ClientClanMemberReject>(data, size);
+      return RejectApplicant(c, m.CharacterName, m.Reason);
+    }
+    case ClientClanApply::kId: {
+      auto m = DecodeWhole<ClientClanApply>(data, size);
+      return ApplyToClan(c, m.ClanName, m.Text);
+    }
+    case ClientClanElections::kId: return OpenClanElections(c);
+    case ClientVoto::kId: return VoteInClan(c, DecodeWhole<ClientVoto>(data, size).Name);
+    case ClientClanWar::kId: return DeclareWar(c, DecodeWhole<ClientClanWar>(data, size).ClanName);
+    case ClientClanPeaceOffer::kId: {
+      auto m = DecodeWhole<ClientClanPeaceOffer>(data, size);
+      return OfferToClan(c, m.ClanName, m.Text, ClanOffer::Peace);
+    }
+    case ClientClanAllianceOffer::kId: {
+      auto m = DecodeWhole<ClientClanAllianceOffer>(data, size);
+      return OfferToClan(c, m.ClanName, m.Text, ClanOffer::Alliance);
+    }
+    case ClientClanPeaceOffersRequest::kId: return SendOffers(c);
+    case ClientClanPeaceText::kId:
+      return SendOfferText(c, DecodeWhole<ClientClanPeaceText>(data, size).ClanName, ClanOffer::Peace);
+    case ClientClanAllianceText::kId:
+      return SendOfferText(c, DecodeWhole<ClientClanAllianceText>(data, size).ClanName, ClanOffer::Alliance);
+    case ClientClanPeaceAccept::kId:
+      return AnswerOffer(c, DecodeWhole<ClientClanPeaceAccept>(data, size).ClanName, ClanOffer::Peace, true);
+    case ClientClanAllianceAccept::kId:
+      return AnswerOffer(c, DecodeWhole<ClientClanAllianceAccept>(data, size).ClanName, ClanOffer::Alliance, true);
+    case ClientClanPeaceReject::kId:
+      return AnswerOffer(c, DecodeWhole<ClientClanPeaceReject>(data, size).ClanName, ClanOffer::Peace, false);
+    case ClientClanAllianceReject::kId:
+      return AnswerOffer(c, DecodeWhole<ClientClanAllianceReject>(data, size).ClanName, ClanOffer::Alliance, false);
+    case ClientSalirClan::kId: return LeaveClan(c);
+    case ClientCMsg::kId: return ClanChat(c, DecodeWhole<ClientCMsg>(data, size).Text);
     default: return;  // understood by the catalogue, not played by this server
   }
 }

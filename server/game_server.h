@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <random>
 #include <span>
 #include <tuple>
@@ -17,6 +18,7 @@
 #include "protocol/messages/client_staff.h"
 #include "server/account_store.h"
 #include "server/character_record.h"
+#include "server/clan_store.h"
 #include "server/login_throttle.h"
 #include "server/player_trade_rules.h"
 #include "server/world_maps.h"
@@ -28,6 +30,7 @@ struct ServerLimits {
   size_t MaxPendingBytes = 4096;     // an unfinished client message longer than this ends it
   int MaxMessagesPerSecond = 80;
   uint32_t SaveIntervalMs = 5000;  // a killed server loses at most this much play
+  uint8_t ClanFoundingLevel = 45;  // the demo may let lower characters found a clan
 };
 
 class GameServer {
@@ -54,6 +57,7 @@ class GameServer {
   // --- connections (game_server.cpp) ---
   void Pump(Client& c);
   void HandleMessage(Client& c, const uint8_t* data, size_t size);
+  void HandleClanMessage(Client& c, const uint8_t* data, size_t size);  // world_clans.cpp plays them
   void Drop(Client& c, const char* why);
   template <class M>
   void Send(Client& c, M message) {
@@ -177,6 +181,41 @@ class GameServer {
   void OpenMarket(Client& c);
   void SendPublication(Client& c, uint8_t publication);
   void SendMarketCharacter(Client& c, const std::string& name, uint8_t publication);
+  // --- clans (world_clans.cpp) ---
+  Actor* OnlinePlayer(const std::string& name);
+  void TellPlayer(const std::string& name, const std::string& text);
+  void TellClan(int64_t clan, const std::string& text);
+  std::string ClanTagOf(const std::string& character);
+  // The tag the character's name carries from its next appearance on.
+  void RetagPlayer(const std::string& character);
+  // The clan the client's character leads; nothing, with the refusal said, otherwise.
+  std::optional<ClanRow> LedClan(Client& c);
+  void ClanWindow(Client& c);
+  void StartClanFoundation(Client& c);
+  void ChooseClanAlignment(Client& c, uint8_t alignment);
+  void FoundClan(Client& c, const std::string& description, const std::string& name, const std::string& web,
+                 const std::string& codex);
+  void UpdateClanRules(Client& c, const std::string& description, const std::string& codex);
+  void UpdateClanNews(Client& c, const std::string& news);
+  void UpdateClanWeb(Client& c, const std::string& web);
+  void SendClanNews(Client& c);
+  void SendClanDetails(Client& c, const std::string& name);
+  void SendClanSheet(Client& c, const std::string& name);
+  void SendApplication(Client& c, const std::string& name);
+  void AcceptApplicant(Client& c, const std::string& name);
+  void ExpelMember(Client& c, const std::string& name);
+  void RejectApplicant(Client& c, const std::string& name, const std::string& reason);
+  void ApplyToClan(Client& c, const std::string& name, const std::string& text);
+  void LeaveClan(Client& c);
+  void OpenClanElections(Client& c);
+  void VoteInClan(Client& c, const std::string& candidate);
+  void DeclareWar(Client& c, const std::string& name);
+  void OfferToClan(Client& c, const std::string& name, const std::string& text, ClanOffer kind);
+  void SendOffers(Client& c);
+  void SendOfferText(Client& c, const std::string& name, ClanOffer kind);
+  void AnswerOffer(Client& c, const std::string& name, ClanOffer kind, bool accept);
+  void ClanChat(Client& c, const std::string& text);
+
   // --- the merchant and the bank (world_trade.cpp) ---
   enum class Counter { None, Merchant, Bank, Player };
   void LeftClick(Client& c, uint8_t x, uint8_t y);
@@ -287,6 +326,8 @@ class GameServer {
     int16_t TradeAsked = 0;    // the player this one asked to trade with
     int16_t TradePartner = 0;  // while trading with a player, his character
     TradeOffer Offer;
+    bool FoundingClan = false;   // the foundation window was opened for this character
+    int FoundingAlignment = -1;  // chosen in it, -1 before
   };
 
   struct Duel {
@@ -328,6 +369,7 @@ class GameServer {
     uint8_t X = 50, Y = 50, Heading = 3;
     int16_t Body = 1, Head = 0, Weapon = 2, Shield = 2, Helmet = 2;
     std::string Name;
+    std::string ClanTag;  // " <clan>" after a player's name while in a clan
     int16_t Health = 1, MaxHealth = 1;
     // A player's client and record; creatures have Conn -1.
     int Conn = -1;
@@ -352,6 +394,8 @@ class GameServer {
   };
 
   AccountStore& store_;
+  ClanStore clans_;
+  std::map<int64_t, std::map<std::string, std::string>> votes_;  // by clan: voter -> candidate
   WorldMaps maps_;
   ServerLimits limits_;
   LoginThrottle throttle_;

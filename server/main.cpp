@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> problems;
     WorldMaps maps = LoadWorldMaps(options->DataFolder, problems);
     for (const std::string& p : problems) std::cerr << "kalvoria-server: aviso: " << p << "\n";
-    GameServer game(store, std::move(maps));
+    GameServer game(store, std::move(maps), ServerLimits{.ClanFoundingLevel = options->ClanFoundingLevel});
     ServerLoop loop(game, options->Listen, options->Port);
     struct sigaction action {};
     action.sa_handler = OnSignal;

@@ -22,6 +22,7 @@ std::string ServerUsage() {
          "  --listen DIRECCION  dirección IPv4 donde escuchar (por omisión, 127.0.0.1)\n"
          "  --hash-iterations N vueltas de PBKDF2 para contraseñas nuevas\n"
          "  --grant NOMBRE N    da al personaje el rango de staff N (1 a 5; 0 lo quita) y termina\n"
+         "  --clan-level N      nivel para fundar un clan (por omisión, 45)\n"
          "  --help              muestra esta ayuda\n";
 }
 
@@ -79,6 +80,12 @@ std::optional<ServerOptions> ParseServerOptions(const std::vector<std::string>& 
         return std::nullopt;
       }
       o.HashIterations = int(number);
+    } else if (a == "--clan-level") {
+      if (!ParseNumber(value, 1, 255, number)) {
+        error = "nivel inválido: " + value;
+        return std::nullopt;
+      }
+      o.ClanFoundingLevel = uint8_t(number);
     } else {
       error = "argumento desconocido: " + a;
       return std::nullopt;

@@ -14,6 +14,7 @@ struct ServerOptions {
   std::string Listen = "127.0.0.1";
   uint16_t Port = 7666;
   int HashIterations = 0;  // 0: the default
+  uint8_t ClanFoundingLevel = 45;  // the demo may lower it
   bool Help = false;
   // --grant NAME LEVEL: gives a stored character a staff rank (0 takes it away) and exits.
   struct Grant {

@@ -68,6 +68,7 @@ void GameServer::EnterWorld(Client& c, CharacterRecord r) {
   a.Index = index;
   a.Conn = c.Id;
   a.Name = r.Name;
+  a.ClanTag = ClanTagOf(r.Name);
   a.Map = r.Map;
   a.X = r.X;
   a.Y = r.Y;

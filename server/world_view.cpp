@@ -55,7 +55,7 @@ uint8_t GameServer::PrivilegeByte(const Actor& a) {
 MsgCharacterCreate GameServer::CreateMessage(const Actor& a) const {
   return MsgCharacterCreate{.CharIndex = a.Index, .Body = a.Body, .Head = a.Head, .Heading = a.Heading,
                             .X = a.X, .Y = a.Y, .Weapon = a.Weapon, .Shield = a.Shield,
-                            .Helmet = a.Helmet, .Fx = 0, .FxLoops = 0, .Name = a.Name,
+                            .Helmet = a.Helmet, .Fx = 0, .FxLoops = 0, .Name = a.Name + a.ClanTag,
                             .Status = 0, .Privilege = PrivilegeByte(a)};
 }
 

@@ -2,6 +2,7 @@
 
 #include "ui/account/account_views.h"
 #include "ui/dialogs/game_dialog_views.h"
+#include "ui/clans/clan_views.h"
 #include "ui/dialogs/trade_views.h"
 #include "ui/game/main_window.h"
 #include "ui/loading/loading_view.h"
@@ -18,6 +19,7 @@ void RegisterAllViews() {
   RegisterMainWindow();  // with the windows it opens itself: map, key bindings, lines
   RegisterMessageWindowView();
   RegisterSocialViews();  // party, quests, rankings, profile, travel, tips
+  RegisterClanViews();
   RegisterTradeWindows();
   RegisterGameDialogWindows();  // options, character sheet, crafting, trainer
   RegisterStaffViews();  // game-master panels, help requests, search, creature list

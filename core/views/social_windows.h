@@ -17,10 +17,14 @@ struct GuildListsKept {  // kept between messages, read by the guild windows
   std::vector<std::string> GuildNames;
   std::vector<std::string> GuildMembers;
   bool CreatingGuild = false;  // read by the guild details window when it confirms
+  // Typed in the foundation window, sent by the details window's confirmation.
+  std::string PendingClanName, PendingClanWeb;
 };
 
 struct GuildAdminView {  // frmGuildAdm
   std::vector<std::string> GuildsList;
+  std::string txtBuscar;
+  int Selected = -1;  // in GuildsList, -1 with nothing selected
 };
 
 struct GuildLeaderView {  // frmGuildLeader
@@ -29,12 +33,44 @@ struct GuildLeaderView {  // frmGuildLeader
   std::vector<std::string> members;
   std::string txtguildnews;
   std::vector<std::string> solicitudes;
+  std::string txtFiltrarMiembros, txtFiltrarClanes;
+  int SelectedMember = -1, SelectedClan = -1, SelectedRequest = -1;
 };
 
 struct GuildMemberView {  // frmGuildMember
   std::vector<std::string> lstClanes;
   std::string lblCantMiembros;
   std::vector<std::string> lstMiembros;
+  std::string txtSearch;
+  int SelectedClan = -1, SelectedMember = -1;
+};
+
+// frmGuildFoundation's alignment options, in the order the window shows them.
+enum class ClanOption { None, ArmadaReal, Neutral, LegionOscura };
+
+struct GuildFoundationView {  // frmGuildFoundation
+  std::string txtClanName, txtWeb;
+  ClanOption Alignment = ClanOption::None;
+};
+
+struct GuildDetailsView {  // frmGuildDetails
+  std::string txtDesc;
+  std::array<std::string, 8> txtCodex1;
+};
+
+struct GuildUrlView {  // frmGuildURL
+  std::string txtUrl;
+};
+
+struct GuildApplicationView {  // frmGuildSol
+  std::string Clan;  // RecieveSolicitud
+  std::string Text1;
+};
+
+struct CommentView {  // frmCommet
+  int t = 0;  // 1 alliance offer, 2 peace offer, 3 rejection reason
+  std::string Nombre;
+  std::string Text1;
 };
 
 struct GuildBriefView {  // frmGuildBrief
@@ -54,10 +90,11 @@ struct GuildNewsView {  // frmGuildNews
 struct PeaceProposalView {  // frmPeaceProp
   std::vector<std::string> lista;
   int ProposalType = 0;  // 1 peace, 2 alliance
+  int Selected = -1;      // in lista, -1 with nothing selected
 };
 
 struct UserRequestView {  // frmUserRequest
-  std::string Peticion;  // recievePeticion
+  std::string Peticion;  // recievePeticion, its line breaks restored
 };
 
 struct CharacterSheetView {  // frmCharInfo
@@ -126,6 +163,11 @@ struct SocialWindowsView {
   GuildMemberView GuildMember;
   GuildBriefView GuildBrief;
   GuildNewsView GuildNews;
+  GuildFoundationView GuildFoundation;
+  GuildDetailsView GuildDetails;
+  GuildUrlView GuildURL;
+  GuildApplicationView GuildSol;
+  CommentView Commet;
   PeaceProposalView PeaceProp;
   UserRequestView UserRequest;
   CharacterSheetView CharInfo;

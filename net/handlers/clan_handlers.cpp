@@ -10,6 +10,7 @@
 #include "net/messages/server_rest_social.h"
 #include "net/queues.h"
 #include "net/wire.h"
+#include "protocol/clan_window_actions.h"
 
 namespace kal {
 namespace {
@@ -107,11 +108,13 @@ void HandleClanFoundationWindowPlain() {
 }
 
 void HandleRequestTextSet() {
-  SocialWindows().UserRequest.Peticion = ReadMessage<MsgRequestTextSet>(IncomingQueue()).Text;
+  const auto m = ReadMessage<MsgRequestTextSet>(IncomingQueue());
+  SocialWindows().UserRequest.Peticion = RequestTextWithLineBreaks(m.Text);
 }
 
 void HandleRequestWindow() {
-  SocialWindows().UserRequest.Peticion = ReadMessage<MsgRequestWindow>(IncomingQueue()).Text;
+  const auto m = ReadMessage<MsgRequestWindow>(IncomingQueue());
+  SocialWindows().UserRequest.Peticion = RequestTextWithLineBreaks(m.Text);
   Forms().Show(FormId::frmUserRequest, FormId::frmMain);
 }
 

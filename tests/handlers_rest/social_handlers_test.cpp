@@ -74,6 +74,16 @@ TEST_F(Social, FoundationFlagOnlyFromTheFlaggedMessage) {
   EXPECT_FALSE(Forms().IsLoaded(FormId::frmUserRequest));
 }
 
+TEST_F(Social, RequestTextsGetTheirLineBreaksBack) {
+  // "º" travels in Windows-1252 as 0xBA.
+  Send(MsgRequestTextSet{"uno\xC2\xBA" "dos\xC2\xBA\xC2\xBA" "tres"});
+  EXPECT_EQ(SocialWindows().UserRequest.Peticion, "uno\r\ndos\r\n\r\ntres");
+  EXPECT_FALSE(Forms().IsLoaded(FormId::frmUserRequest));
+  Send(MsgRequestWindow{"\xC2\xBA" "hola"});
+  EXPECT_EQ(SocialWindows().UserRequest.Peticion, "\r\nhola");
+  EXPECT_TRUE(ShownOwned(FormId::frmUserRequest));
+}
+
 TEST_F(Social, CharacterSheetStatusAndButtons) {
   InitConstantTables();
   MsgCharacterSheet m;

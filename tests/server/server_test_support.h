@@ -62,7 +62,10 @@ using DemoServerMessages = ServerCatalogue<
     MsgTournamentPanel, MsgPacketGambleSv, MsgSkillPointsGranted, MsgReputationValues, MsgKillCounts,
     MsgSmithWeaponList, MsgSmithArmourList, MsgSmithWindow, MsgCarpenterItemList, MsgCarpenterWindow,
     MsgTrainerCreatures, MsgExchangeWindowOpen, MsgExchangeInfo, MsgExchangePointsSet, MsgSendRetos,
-    MsgMarketLists, MsgMarketAccountInfo, MsgMarketCharacterInfo>;
+    MsgMarketLists, MsgMarketAccountInfo, MsgMarketCharacterInfo,
+    MsgClanListWindow, MsgClanLeaderWindow, MsgClanMemberWindow,
+    MsgClanDetails, MsgClanNewsWindow, MsgPeaceOfferList, MsgAllianceOfferList, MsgClanFoundationWindow,
+    MsgRequestWindow, MsgCharacterSheet, MsgClanChatLine>;
 
 // Whole messages taken off the front of a byte stream.
 class MessageStream {

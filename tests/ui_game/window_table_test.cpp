@@ -14,10 +14,7 @@ namespace {
 
 const std::set<FormId> kStillToBeDrawn = {
     FormId::frmScreenshots,  // never shown: it only holds the screenshot picture
-    FormId::frmGuildAdm, FormId::frmGuildMember, FormId::frmGuildLeader, FormId::frmGuildBrief,
-    FormId::frmGuildNews, FormId::frmPeaceProp, FormId::frmCharInfo, FormId::frmUserRequest,
-    FormId::frmGuildFoundation, FormId::frmGuildDetails, FormId::frmGuildURL, FormId::frmGuildSol,
-    FormId::frmCommet, FormId::frmCaptions,
+    FormId::frmCaptions,
 };
 
 TEST(WindowTable, EveryWindowHasAViewOrIsStillToBeDrawn) {

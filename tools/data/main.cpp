@@ -8,6 +8,7 @@
 #include "tools/data/art.h"
 #include "tools/data/dialog_window_pictures.h"
 #include "tools/data/event_pictures.h"
+#include "tools/data/clan_pictures.h"
 #include "tools/data/graphics_archive.h"
 #include "tools/data/init_files.h"
 #include "tools/data/map_preview.h"
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
     WriteTradeWindowPictures(out);
     WriteUserTradePictures(out);
     WriteDialogWindowPictures(out);
+    WriteClanPictures(out);
   } catch (const std::exception& e) {
     std::cerr << "kalvoria-data: " << e.what() << "\n";
     return 1;

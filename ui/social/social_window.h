@@ -58,7 +58,7 @@ class SocialWindow {
   float width_, height_;
   std::unique_ptr<WindowPicture> picture_;
   GraphicalButtonOwner owner_;
-  std::array<std::unique_ptr<clsGraphicalButton>, 8> buttons_;
+  std::array<std::unique_ptr<clsGraphicalButton>, 12> buttons_;
   clsFormMovementManager mover_;
   DeferredClick clicked_;
 };

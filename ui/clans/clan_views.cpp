@@ -1,0 +1,15 @@
+#include "ui/clans/clan_views.h"
+
+namespace kal {
+
+void RegisterClanViews() {
+  RegisterClanListWindows();
+  RegisterClanLeaderWindow();
+  RegisterClanBriefWindow();
+  RegisterClanFoundationWindows();
+  RegisterClanTextWindows();
+  RegisterClanDiplomacyWindows();
+  RegisterCharInfoWindow();
+}
+
+}  // namespace kal
