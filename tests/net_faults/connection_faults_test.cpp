@@ -20,11 +20,13 @@
 #include "net/end_of_connection.h"
 #include "net/handlers/register_all_handlers.h"
 #include "net/messages/server_catalogue.h"
+#include "net/server_message_length.h"
 #include "platform/os/posix_socket.h"
 #include "protocol/account_data.h"
 #include "protocol/chat_writers.h"
 #include "support/extreme_fill.h"
 #include "support/peer_session_test.h"
+#include "support/random_fill.h"
 #include "support/window_views.h"
 
 namespace kal::test {
@@ -122,6 +124,41 @@ TEST_F(ConnectionFaultsTest, AMegabyteOfNoiseEndsTheConnectionCleanly) {
   ExpectCanLogInAgain();
 }
 
+// Whether the server's stream could be cut after `message`: false for a negative count,
+// whose message has no known end (see the extremes below).
+bool CutsWhole(const std::vector<uint8_t>& message) {
+  try {
+    return ServerMessageLength(message.data(), message.size()) == message.size();
+  } catch (const BadMessage&) {
+    return false;
+  }
+}
+
+TEST_F(ConnectionFaultsTest, AMegabyteOfValidMessagesWithRandomValuesIsHandledWhilePlaying) {
+  EnterGame();
+  std::vector<Bytes (*)(std::mt19937&)> makers;
+  ForEachMessage(ServerMessagesWithFields{}, [&]<class M>() { makers.push_back(RandomMessage<M>); });
+  std::mt19937 random(27);
+  Bytes stream;
+  int messages = 0;
+  while (stream.size() < (1u << 20)) {
+    const Bytes message = makers[random() % makers.size()](random);
+    // Long lists padded with empty entries would make few messages of the megabyte.
+    if (message.size() > 4096 || !CutsWhole(message)) continue;
+    stream.insert(stream.end(), message.begin(), message.end());
+    ++messages;
+  }
+  EXPECT_GT(messages, 10000);
+  const Bytes probe = Probe();
+  stream.insert(stream.end(), probe.begin(), probe.end());
+  SendWhilePassing(stream);
+  EXPECT_TRUE(PassUntil([&] { return ProbeArrived() || GameSocket()->IsClosed(); }));
+  while (Dialogs().TopMessage()) Dialogs().Answer(MsgBoxResult::OK);
+  while (Dialogs().TopInput()) Dialogs().AnswerInput("");
+  EXPECT_TRUE(Playing());
+  ExpectStillPlaying();
+}
+
 TEST_F(ConnectionFaultsTest, AResetWhileTheClientWritesShowsTheSocketErrorAndGoesBack) {
   EnterGame();
   // The peer reads nothing: the client's writes pile up in the socket buffers.
@@ -163,6 +200,23 @@ TEST_F(ConnectionFaultsTest, ALoginNeverAnsweredLeavesTheConnectWindowReadyForAn
   ASSERT_TRUE(PassUntil([] { return GameSocket()->IsConnected(); }));
   ASSERT_TRUE(peer_.Accept());
   ExpectOnlyTheLogin();
+  peer_.Send(EncodeMessage(MsgGameStart{0}));
+  ASSERT_TRUE(PassUntil(Playing));
+  ExpectStillPlaying();
+}
+
+TEST_F(ConnectionFaultsTest, ASecondLoginWhileConnectingAsksToWaitAndSendsOneLogin) {
+  StartLogin();
+  StartLogin();  // the first is still being looked up and connected
+  ASSERT_TRUE(PassUntil([] { return Dialogs().TopMessage() != nullptr; }));
+  const MessageBoxRequest* box = Dialogs().TopMessage();
+  EXPECT_EQ(box->text, "Por favor espere, intentando completar conexion.");
+  EXPECT_EQ(box->title, "Error");
+  EXPECT_EQ(box->icon, MsgBoxIcon::Information);
+  ASSERT_TRUE(PassUntil([] { return GameSocket()->IsConnected(); }));
+  ASSERT_TRUE(peer_.Accept());
+  ExpectOnlyTheLogin();
+  Dialogs().Answer(MsgBoxResult::OK);
   peer_.Send(EncodeMessage(MsgGameStart{0}));
   ASSERT_TRUE(PassUntil(Playing));
   ExpectStillPlaying();

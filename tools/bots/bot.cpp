@@ -55,7 +55,9 @@ void Bot::Say(M message) {
 
 void Bot::Start(Clock::time_point now) {
   startedAt_ = now;
-  Reconnect(Phase::LoggingIn);
+  // Creating the account first: a refused login would slow every later one from this
+  // address (the server's login throttle).
+  Reconnect(Phase::CreatingAccount);
 }
 
 // Each account operation on a fresh connection, as the client does.
@@ -113,12 +115,12 @@ void Bot::Handle(const std::vector<uint8_t>& message, Clock::time_point now) {
   }
 }
 
-// A login that fails is the first run: the account, then the character, are created. Any
-// other refusal is counted.
+// An account that exists is a later run: its character logs in (or is created, when an
+// earlier run stopped before it). Any other refusal is counted.
 void Bot::Refused(const std::string& text) {
   switch (phase_) {
-    case Phase::LoggingIn: return Reconnect(Phase::CreatingAccount);
-    case Phase::CreatingAccount: return Reconnect(Phase::CreatingCharacter);
+    case Phase::CreatingAccount: return Reconnect(Phase::LoggingIn);
+    case Phase::LoggingIn: return Reconnect(Phase::CreatingCharacter);
     case Phase::CreatingCharacter: ++figures_.refusals[text]; return Leave("no pudo entrar: " + text);
     case Phase::Playing: ++figures_.refusals[text]; return;
     case Phase::Gone: return;

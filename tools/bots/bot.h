@@ -46,7 +46,7 @@ class Bot {
   LoadFigures& figures_;
   std::mt19937 random_;
   BotLink link_;
-  Phase phase_ = Phase::LoggingIn;
+  Phase phase_ = Phase::CreatingAccount;
   std::string account_, password_, character_;
   Clock::time_point startedAt_{}, nextStep_{}, nextTalk_{}, nextPing_{}, pingSentAt_{};
   bool pingOut_ = false;
