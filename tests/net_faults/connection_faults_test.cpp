@@ -17,6 +17,7 @@
 #include "core/game_tables_fixed.h"
 #include "core/paths.h"
 #include "net/connection_send.h"
+#include "net/dispatch.h"
 #include "net/end_of_connection.h"
 #include "net/handlers/register_all_handlers.h"
 #include "net/messages/server_catalogue.h"
@@ -80,6 +81,22 @@ class HeadlessClient : public ::testing::Test {
 };
 
 using ConnectionFaultsTest = PeerSessionTest<HeadlessClient>;
+
+// The tests below and the load tool walk the catalogue: it must hold every message the
+// client handles, and only those.
+TEST(ServerCatalogue, DeclaresExactlyTheMessagesTheClientHandles) {
+  RegisterAllHandlers();
+  for (int id = 0; id < 256; ++id) {
+    const uint8_t head = static_cast<uint8_t>(id);
+    bool declared = true;
+    try {
+      ServerMessageLength(&head, 1);
+    } catch (const BadMessage&) {
+      declared = false;
+    }
+    EXPECT_EQ(declared, HandlerFor(head) != nullptr) << id;
+  }
+}
 
 TEST_F(ConnectionFaultsTest, TheServerClosingInsideAMessageLeavesNothingOfItForTheNextLogin) {
   EnterGame();
