@@ -1,8 +1,8 @@
 #include "core/startup.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <system_error>
+
+#include "core/atomic_file.h"
 
 namespace kal {
 
@@ -32,18 +32,7 @@ std::filesystem::path UserSettingsFile() {
 void StoreProgramFolder(const std::filesystem::path& folder) {
   const std::filesystem::path file = UserSettingsFile();
   if (file.empty()) return;
-  std::error_code ec;
-  std::filesystem::create_directories(file.parent_path(), ec);
-  std::filesystem::path temporary = file;
-  temporary += ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) return;
-    out << "[Init]\r\nPath=" << (folder / "").string() << "\r\n";
-    if (!out.flush()) return;
-  }
-  std::filesystem::rename(temporary, file, ec);
-  if (ec) std::filesystem::remove(temporary, ec);
+  WriteFileAtomically(file, "[Init]\r\nPath=" + (folder / "").string() + "\r\n");
 }
 
 }  // namespace kal

@@ -303,7 +303,7 @@ void AccountStore::SaveCharacter(const CharacterRecord& c) {
       .Bind(23, c.FreeSkillPoints).Run();
 }
 
-void AccountStore::SaveCharacters(std::initializer_list<const CharacterRecord*> records) {
+void AccountStore::SaveCharacters(const std::vector<const CharacterRecord*>& records) {
   Exec(db_, "BEGIN IMMEDIATE;");
   try {
     for (const CharacterRecord* record : records) SaveCharacter(*record);

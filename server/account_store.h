@@ -50,8 +50,10 @@ class AccountStore {
   // Stores a new character (its Id is filled in); false when the name is taken.
   bool CreateCharacter(CharacterRecord& record);
   void SaveCharacter(const CharacterRecord& record);
-  // Saves the characters in one transaction: all of them or, on a failure, none.
-  void SaveCharacters(std::initializer_list<const CharacterRecord*> records);
+  // Saves them all or, on a failure, none: a crash in the middle leaves every character as
+  // it was last saved together with the others, so nothing handed from one to another is
+  // lost or doubled.
+  void SaveCharacters(const std::vector<const CharacterRecord*>& records);
   void RemoveCharacter(int64_t accountId, int64_t characterId);
   // Gives the named character a staff rank (0..5); false when there is no such character.
   bool SetStaffRank(const std::string& name, uint8_t rank);

@@ -349,6 +349,7 @@ void GameServer::Tick(uint32_t now) {
 }
 
 void GameServer::SaveAll() {
+  std::vector<const CharacterRecord*> records;
   for (auto& [index, a] : actors_) {
     if (!a.IsPlayer()) continue;
     a.Record.Map = a.Map;
@@ -356,8 +357,9 @@ void GameServer::SaveAll() {
     a.Record.Y = a.Y;
     a.Record.Heading = a.Heading;
     a.Record.Health = a.Health;
-    store_.SaveCharacter(a.Record);
+    records.push_back(&a.Record);
   }
+  store_.SaveCharacters(records);
 }
 
 size_t GameServer::PlayersOnline() const {

@@ -66,6 +66,12 @@ void ScriptedPeer::Send(const std::vector<uint8_t>& bytes) {
   }
 }
 
+size_t ScriptedPeer::SendSome(const uint8_t* bytes, size_t size) {
+  if (conn_ < 0 || size == 0) return 0;
+  const ssize_t n = ::send(conn_, bytes, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+  return n > 0 ? static_cast<size_t>(n) : 0;
+}
+
 bool ScriptedPeer::Pump(int timeoutMs) {
   if (conn_ < 0 || peerClosed_) return false;
   if (!WaitReadable(conn_, timeoutMs)) return true;

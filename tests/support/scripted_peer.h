@@ -24,6 +24,10 @@ class ScriptedPeer {
 
   // Sends all bytes now, as one write.
   void Send(const std::vector<uint8_t>& bytes);
+  // Sends what the connection takes now without waiting, for streams larger than the
+  // socket buffers that the test's own thread must keep draining; returns how many bytes
+  // went, 0 once the connection is gone.
+  size_t SendSome(const uint8_t* bytes, size_t size);
 
   // Everything received on the current connection so far (waits for nothing).
   const std::vector<uint8_t>& Received();

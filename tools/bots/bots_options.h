@@ -1,0 +1,25 @@
+#pragma once
+// The command line of kalvoria-bots.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kal::bots {
+
+struct BotsOptions {
+  std::string host = "127.0.0.1";
+  uint16_t port = 7666;
+  int bots = 10;
+  int seconds = 60;
+  std::string prefix = "bot";  // accounts <prefix>1..N; characters named from it in letters
+  bool help = false;
+  std::string error;  // what is wrong with the command line, if anything
+};
+
+// `args` without the program name.
+BotsOptions ParseBotsOptions(const std::vector<std::string>& args);
+
+// The usage text printed by --help.
+std::string BotsUsage();
+
+}  // namespace kal::bots

@@ -1,0 +1,27 @@
+#pragma once
+// What a load run measured, and the report printed at its end.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace kal::bots {
+
+struct LoadFigures {
+  int bots = 0;
+  int entered = 0;             // bots that reached the world
+  double playSeconds = 0;      // from the first bot in the world to the end
+  uint64_t messagesSent = 0;   // by the bots, in the world
+  uint64_t messagesReceived = 0;
+  std::vector<double> roundTripsMs;  // ping to its answer
+  std::vector<double> entryMs;       // connect to the game's start
+  std::map<std::string, int> refusals;     // the server's error windows, by text
+  std::map<std::string, int> disconnects;  // connections lost in the world, by cause
+};
+
+// The value below which `fraction` of the values lie (nearest rank); 0 for none.
+double Percentile(std::vector<double> values, double fraction);
+
+std::string FormatLoadReport(const LoadFigures& figures);
+
+}  // namespace kal::bots
