@@ -43,7 +43,7 @@ std::string BotCharacterName(const std::string& prefix, int number) {
 }
 
 Bot::Bot(int number, const BotsOptions& options, LoadFigures& figures)
-    : number_(number), options_(options), figures_(figures), random_(static_cast<unsigned>(number)),
+    : options_(options), figures_(figures), random_(static_cast<unsigned>(number)),
       account_(options.prefix + std::to_string(number)), password_("clave" + std::to_string(number)),
       character_(BotCharacterName(options.prefix, number)) {}
 

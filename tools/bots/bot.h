@@ -41,7 +41,6 @@ class Bot {
   void Say(M message);
   void Leave(const std::string& cause);
 
-  const int number_;
   const BotsOptions& options_;
   LoadFigures& figures_;
   std::mt19937 random_;
