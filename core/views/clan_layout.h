@@ -94,7 +94,7 @@ inline constexpr ClanButtonPlace kAlliance{{185, 440, 150, 28}, "Clanes\\Detalle
 inline constexpr ClanButtonPlace kWar{{346, 440, 150, 28}, "Clanes\\DetallesGuerra", "Declarar guerra"};
 inline constexpr ClanButtonPlace kApply{{24, 478, 150, 28}, "Clanes\\DetallesIngreso", "Solicitar ingreso"};
 inline constexpr ClanButtonPlace kClose{{346, 478, 150, 28}, "Clanes\\DetallesCerrar", "Cerrar"};
-inline constexpr const char* kCaptions[] = {"Nombre:",   "Fundador:", "Creaci\xC3\xB3n:", "L\xC3\xAD" "der:",
+inline constexpr const char* kCaptions[] = {"Nombre:",   "Fundador:", "Creaci\xC3\xB3n:", "L\303\255der:",
                                             "Web:",      "Miembros:", "Elecciones:",    "Alineaci\xC3\xB3n:",
                                             "Enemigos:", "Aliados:",  "Antifacci\xC3\xB3n:"};
 inline constexpr WindowSlot kInsets[] = {kDesc, kCodex};
