@@ -25,4 +25,16 @@ float SellValue(int32_t price);
 int64_t SellPrice(int32_t price, int amount);
 bool IsEquipment(data::ObjKind kind);
 
+// The item's picture and figures as a slot message carries them, `value` as its price.
+template <class SlotMessage, class Value>
+void FillItemFields(SlotMessage& m, const ItemInfo& item, Value value) {
+  m.GrhIndex = item.Grh;
+  m.ObjType = item.Type;
+  m.MaxHit = item.MaxHit;
+  m.MinHit = item.MinHit;
+  m.MaxDef = item.MaxDef;
+  m.MinDef = item.MinDef;
+  m.Value = value;
+}
+
 }  // namespace kal::server

@@ -96,13 +96,7 @@ void GameServer::SendOfferSlot(Client& to, const TradeOffer& offer, uint8_t offe
     m.Amount = offer.Items[offerSlot - 1].Amount;
   }
   if (const std::optional<ItemInfo> item = m.ObjIndex > 0 ? FindItem(m.ObjIndex) : std::nullopt) {
-    m.GrhIndex = item->Grh;
-    m.ObjType = item->Type;
-    m.MaxHit = item->MaxHit;
-    m.MinHit = item->MinHit;
-    m.MaxDef = item->MaxDef;
-    m.MinDef = item->MinDef;
-    m.Value = item->Price;
+    FillItemFields(m, *item, item->Price);
   }
   Send(to, m);
 }

@@ -100,13 +100,7 @@ void GameServer::SendInventorySlot(Client& c, const Actor& a, int slot) {
   const InventorySlot& s = a.Record.Inventory[size_t(slot - 1)];
   MsgInventorySlotSet m{.Slot = uint8_t(slot), .ObjIndex = s.Object, .Amount = s.Amount, .Equipped = s.Equipped};
   if (const std::optional<ItemInfo> item = s.Object > 0 ? FindItem(s.Object) : std::nullopt) {
-    m.GrhIndex = item->Grh;
-    m.ObjType = item->Type;
-    m.MaxHit = item->MaxHit;
-    m.MinHit = item->MinHit;
-    m.MaxDef = item->MaxDef;
-    m.MinDef = item->MinDef;
-    m.Value = SellValue(item->Price);
+    FillItemFields(m, *item, SellValue(item->Price));
   } else {
     m.ObjIndex = 0;
     m.Amount = 0;

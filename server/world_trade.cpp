@@ -84,13 +84,7 @@ void GameServer::SendBankSlot(Client& c, const Actor& a, int slot) {
   const InventorySlot& s = a.Record.Bank[size_t(slot - 1)];
   MsgBankSlotSet m{.Slot = uint8_t(slot), .ObjIndex = s.Object, .Amount = s.Amount};
   if (const std::optional<ItemInfo> item = s.Object > 0 ? FindItem(s.Object) : std::nullopt) {
-    m.GrhIndex = item->Grh;
-    m.ObjType = item->Type;
-    m.MaxHit = item->MaxHit;
-    m.MinHit = item->MinHit;
-    m.MaxDef = item->MaxDef;
-    m.MinDef = item->MinDef;
-    m.Value = item->Price;
+    FillItemFields(m, *item, item->Price);
   } else {
     m.ObjIndex = 0;
     m.Amount = 0;
