@@ -39,8 +39,16 @@ void WritePreviews(const kal::data::DemoArt& art, const kal::data::OutputFolder&
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2 && !(argc == 4 && std::string(argv[2]) == "--preview")) {
-    std::cerr << "uso: kalvoria-data CARPETA_DE_SALIDA [--preview CARPETA]\n";
+  // An option in the folder's place would otherwise become a folder named after it.
+  const std::string usage = "uso: kalvoria-data CARPETA_DE_SALIDA [--preview CARPETA]\n";
+  if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+    std::cout << usage;
+    return 0;
+  }
+  const bool wellFormed = (argc == 2 || (argc == 4 && std::string(argv[2]) == "--preview")) &&
+                          argv[1][0] != '-';
+  if (!wellFormed) {
+    std::cerr << usage;
     return 2;
   }
   try {
