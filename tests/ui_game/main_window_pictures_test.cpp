@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "core/graphical_inventory.h"
 #include "core/session_state.h"
@@ -180,6 +181,30 @@ TEST_F(MainWindowPicturesTest, TheAnimatedPointerOrTheArrow) {
   const std::string log = test::SupportLogFaults(folder_);
   EXPECT_NE(log.find("Cursor.ani"), std::string::npos) << log;
   EXPECT_EQ(log.find("Cursor.ani"), log.rfind("Cursor.ani")) << "once: " << log;
+  ReleaseGamePointer();
+}
+
+// While the server waits for a target the pointer is a cross, over the animated pointer
+// too; once the wait ends the window's usual pointer is back.
+TEST_F(MainWindowPicturesTest, CrossWhileATargetIsAwaited) {
+  std::filesystem::create_directories(folder_ / "Recursos");
+  test::AniLayout red;
+  red.icons = {test::CursorFileBytes(250, 0, 0), test::CursorFileBytes(250, 1, 1)};
+  std::ofstream(folder_ / "Recursos" / "Cursor.ani", std::ios::binary) << test::AniFile(red);
+  ReleaseGamePointer();
+  Forms().Show(FormId::frmMain);
+  const float x = L::kMapView.x + 100, y = L::kMapView.y + 100;
+
+  MainView().CrosshairPointer = true;
+  PointerFrames(x, y, false);
+  EXPECT_EQ(ImGui::GetMouseCursor(), ImGuiMouseCursor_None);
+  for (const auto& [dx, dy] : {std::pair{0, 0}, std::pair{6, 0}, std::pair{-6, 0}, std::pair{0, 6}, std::pair{0, -6}})
+    EXPECT_EQ(Pixel(int(x) + dx, int(y) + dy), 0xFFFFFFu) << dx << "," << dy << " on the cross";
+  EXPECT_NE(Pixel(int(x) + 6, int(y) + 6), 0xFFFFFFu) << "between the arms";
+
+  MainView().CrosshairPointer = false;
+  PointerFrames(x + 1, y, false);
+  EXPECT_EQ(Pixel(int(x) + 2, int(y) + 1) >> 16, 250u) << "the animated pointer again";
   ReleaseGamePointer();
 }
 

@@ -3,11 +3,14 @@
 #include <SDL.h>
 #include <imgui.h>
 
+#include <cmath>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 #include "core/atomic_file.h"
 #include "core/clock.h"
+#include "core/views/main_window_view.h"
 #include "core/error_log.h"
 #include "core/paths.h"
 #include "resources/animated_cursor.h"
@@ -58,13 +61,29 @@ void Load() {
   pointer.startTick = GetTickCount();
 }
 
+// A thin white cross with a dark rim, so it shows on light and dark ground alike.
+void DrawCrosshair(ImVec2 at) {
+  constexpr float kArm = 10.0f;
+  ImDrawList* draw = ImGui::GetForegroundDrawList();
+  const ImVec2 c(std::floor(at.x) + 0.5f, std::floor(at.y) + 0.5f);
+  for (const auto& [colour, width] : {std::pair{IM_COL32(0, 0, 0, 255), 3.0f}, std::pair{IM_COL32(255, 255, 255, 255), 1.0f}}) {
+    draw->AddLine(ImVec2(c.x - kArm, c.y), ImVec2(c.x + kArm + 1, c.y), colour, width);
+    draw->AddLine(ImVec2(c.x, c.y - kArm), ImVec2(c.x, c.y + kArm + 1), colour, width);
+  }
+}
+
 }  // namespace
 
 void DrawGamePointer() {
   if (!pointer.tried) Load();
-  if (pointer.cursor.Empty()) return;
   if (!ImGui::IsWindowHovered(ImGuiHoveredFlags_RootAndChildWindows) || ImGui::GetMouseCursor() != ImGuiMouseCursor_Arrow)
     return;
+  if (MainView().CrosshairPointer) {  // the server waits for a click on a target
+    ImGui::SetMouseCursor(ImGuiMouseCursor_None);
+    DrawCrosshair(ImGui::GetIO().MousePos);
+    return;
+  }
+  if (pointer.cursor.Empty()) return;
   const IconImage& frame = pointer.cursor.FrameAt(GetTickCount() - pointer.startTick);
   const size_t index = static_cast<size_t>(&frame - pointer.cursor.frames.data());
   ImGui::SetMouseCursor(ImGuiMouseCursor_None);
