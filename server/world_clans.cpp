@@ -85,7 +85,12 @@ std::string GameServer::ClanTagOf(const std::string& character) {
 }
 
 void GameServer::RetagPlayer(const std::string& character) {
-  if (Actor* a = OnlinePlayer(character)) a->ClanTag = ClanTagOf(a->Name);
+  Actor* a = OnlinePlayer(character);
+  if (!a) return;
+  std::string tag = ClanTagOf(a->Name);
+  if (tag == a->ClanTag) return;
+  a->ClanTag = std::move(tag);
+  SendToViewers(*a, CreateMessage(*a), true);  // the name over the head changes at once
 }
 
 void GameServer::TellClan(int64_t clan, const std::string& text) {

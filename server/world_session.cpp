@@ -115,6 +115,8 @@ void GameServer::SendFullState(Client& c, Actor& a) {
   Send(c, MsgMapSwitch{.Map = a.Map, .Name = map ? map->Name() : std::string(), .Version = 0});
   Send(c, CreateMessage(a));
   Send(c, MsgOwnCharacterIndex{.CharIndex = a.Index});
+  // The client reads its own clan tag only from a character it already knows as its own.
+  if (!a.ClanTag.empty()) Send(c, CreateMessage(a));
   a.AreaX = a.AreaY = 0;
   ShowArea(c, a);
   SendStats(c, a);

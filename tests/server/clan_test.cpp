@@ -11,6 +11,7 @@
 #include "core/text_encoding.h"
 #include "net/messages/server_chat.h"
 #include "net/messages/server_rest_social.h"
+#include "net/messages/server_world.h"
 #include "protocol/messages/client_chat.h"
 #include "protocol/messages/client_commands.h"
 #include "protocol/messages/client_guild.h"
@@ -29,6 +30,19 @@ bool Said(const Messages& heard, const std::string& text) {
   for (const auto& m : ServerFixture::Only<MsgConsoleLine>(heard))
     if (m.Text == text) return true;
   return false;
+}
+
+// The name a character's creation carries, among the messages after the connection last
+// learned which character is its own (the client reads its clan tag only then).
+std::vector<std::string> OwnNamesAfterTheIndex(const Messages& heard) {
+  std::vector<std::string> names;
+  int16_t own = 0;
+  for (const auto& m : heard) {
+    if (auto index = As<MsgOwnCharacterIndex>(m)) own = index->CharIndex;
+    if (auto created = As<MsgCharacterCreate>(m); created && own != 0 && created->CharIndex == own)
+      names.push_back(created->Name);
+  }
+  return names;
 }
 
 std::vector<std::string> Split(const std::string& list) {
@@ -155,7 +169,11 @@ TEST_F(ServerClans, AnApplicantIsSeenAcceptedAndThenAMember) {
   f.Say(bruno, ClientClanMemberAccept{"Bruno"});  // not a leader
   EXPECT_TRUE(Said(f.Heard(bruno), "Solo el l\xC3\xAD" "der del clan puede hacer eso."));
   f.Say(ana, ClientClanMemberAccept{"Bruno"});
-  EXPECT_TRUE(Said(f.Heard(bruno), "Bruno ha ingresado al clan."));
+  const Messages accepted = f.Heard(bruno);
+  EXPECT_TRUE(Said(accepted, "Bruno ha ingresado al clan."));
+  const auto shown = ServerFixture::Only<MsgCharacterCreate>(accepted);
+  EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const MsgCharacterCreate& m) { return m.Name == "Bruno <Lobos>"; }))
+      << "the new member's name carries the tag at once";
   const auto leader = Window<MsgClanLeaderWindow>(ana);
   EXPECT_EQ(Split(leader.Members), (std::vector<std::string>{"Ana", "Bruno"}));
   EXPECT_EQ(leader.Requests, "");
@@ -314,10 +332,8 @@ TEST_F(ServerClans, ClansAndTheirTagsStayInTheFileAndAnOlderFileGetsTheTables) {
   login.Password = "secreto1";
   login.CharacterName = "Ana";
   f.Say(again, login);
-  const auto created = ServerFixture::Only<MsgCharacterCreate>(f.Heard(again));
-  EXPECT_TRUE(std::any_of(created.begin(), created.end(),
-                          [](const MsgCharacterCreate& m) { return m.Name == "Ana <Lobos>"; }))
-      << "the name carries the clan's tag";
+  EXPECT_EQ(OwnNamesAfterTheIndex(f.Heard(again)), (std::vector<std::string>{"Ana <Lobos>"}))
+      << "the own name carries the clan's tag, once the client knows it is its own";
   const auto leader = Window<MsgClanLeaderWindow>(again);
   EXPECT_EQ(Split(leader.Members), (std::vector<std::string>{"Ana", "Bruno"}));
   EXPECT_EQ(Split(leader.Guilds).size(), 3u) << "the seeded clans are not seeded twice";
