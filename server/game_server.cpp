@@ -101,14 +101,12 @@ void GameServer::HandleMessage(Client& c, const uint8_t* data, size_t size) {
   if (id == kAccountMessageId) return HandleAccount(c, data, size);
   if (id == ClientDiceRoll::kId) return RollDice(c);
   if (id == ClientPing::kId) return Send(c, MsgPingReply{});
-  if (id == ClientPasswordChange::kId) {
-    auto m = DecodeWhole<ClientPasswordChange>(data, size);
-    return ChangeSecretInGame(c, m.Current, m.New, false);
-  }
-  if (id == ClientPinChange::kId) {
-    auto m = DecodeWhole<ClientPinChange>(data, size);
-    return ChangeSecretInGame(c, m.Current, m.New, true);
-  }
+  if (id == ClientPasswordChange::kId)
+    return DecodeThen<ClientPasswordChange>(data, size,
+                                            [&](const auto& m) { ChangeSecretInGame(c, m.Current, m.New, false); });
+  if (id == ClientPinChange::kId)
+    return DecodeThen<ClientPinChange>(data, size,
+                                       [&](const auto& m) { ChangeSecretInGame(c, m.Current, m.New, true); });
   if (c.CharIndex == 0) return;  // world messages before entering the world are ignored
   if (id == kStaffMessageId) return StaffCommand(c, data, size);
   if (id == ClientGM::kId) return AskForHelp(c);
@@ -119,10 +117,8 @@ void GameServer::HandleMessage(Client& c, const uint8_t* data, size_t size) {
     case ClientTurn::kId: return Turn(c, DecodeWhole<ClientTurn>(data, size).Heading);
     case ClientTalk::kId: return Talk(c, DecodeWhole<ClientTalk>(data, size).Text, false);
     case ClientYell::kId: return Talk(c, DecodeWhole<ClientYell>(data, size).Text, true);
-    case ClientWhisper::kId: {
-      auto m = DecodeWhole<ClientWhisper>(data, size);
-      return Whisper(c, m.CharIndex, m.Text);
-    }
+    case ClientWhisper::kId:
+      return DecodeThen<ClientWhisper>(data, size, [&](const auto& m) { Whisper(c, m.CharIndex, m.Text); });
     case ClientOnline::kId: return Online(c);
     case ClientSalir::kId: return LeaveWorld(c, true);
     case ClientAttack::kId: return Attack(c);
@@ -135,51 +131,35 @@ void GameServer::HandleMessage(Client& c, const uint8_t* data, size_t size) {
         Send(c, MsgSkillTargetRequest{.Action = 1});
       }
       return;
-    case ClientTargetClick::kId: {
-      auto m = DecodeWhole<ClientTargetClick>(data, size);
-      return TargetClick(c, m.X, m.Y, m.PendingAction);
-    }
+    case ClientTargetClick::kId:
+      return DecodeThen<ClientTargetClick>(data, size,
+                                           [&](const auto& m) { TargetClick(c, m.X, m.Y, m.PendingAction); });
     case ClientUseItem::kId: return UseItem(c, DecodeWhole<ClientUseItem>(data, size).Slot);
     case ClientEquipItem::kId: return EquipItem(c, DecodeWhole<ClientEquipItem>(data, size).Slot);
-    case ClientDrop::kId: {
-      auto m = DecodeWhole<ClientDrop>(data, size);
-      return DropItem(c, m.Slot, m.Amount);
-    }
-    case ClientDropAt::kId: {
-      auto m = DecodeWhole<ClientDropAt>(data, size);
-      return DropAt(c, m.X, m.Y, m.Slot, m.Amount);
-    }
+    case ClientDrop::kId:
+      return DecodeThen<ClientDrop>(data, size, [&](const auto& m) { DropItem(c, m.Slot, m.Amount); });
+    case ClientDropAt::kId:
+      return DecodeThen<ClientDropAt>(data, size, [&](const auto& m) { DropAt(c, m.X, m.Y, m.Slot, m.Amount); });
     case ClientKeyActionA::kId: return PickUp(c);
-    case ClientLeftClick::kId: {
-      auto m = DecodeWhole<ClientLeftClick>(data, size);
-      return LeftClick(c, m.X, m.Y);
-    }
+    case ClientLeftClick::kId:
+      return DecodeThen<ClientLeftClick>(data, size, [&](const auto& m) { LeftClick(c, m.X, m.Y); });
     case ClientComerciar::kId: return Comerciar(c);
     case ClientBoveda::kId: return OpenCounter(c, Counter::Bank);
-    case ClientMerchantBuy::kId: {
-      auto m = DecodeWhole<ClientMerchantBuy>(data, size);
-      return MerchantBuy(c, m.Slot, m.Amount);
-    }
-    case ClientMerchantSell::kId: {
-      auto m = DecodeWhole<ClientMerchantSell>(data, size);
-      return MerchantSell(c, m.Slot, m.Amount);
-    }
+    case ClientMerchantBuy::kId:
+      return DecodeThen<ClientMerchantBuy>(data, size, [&](const auto& m) { MerchantBuy(c, m.Slot, m.Amount); });
+    case ClientMerchantSell::kId:
+      return DecodeThen<ClientMerchantSell>(data, size, [&](const auto& m) { MerchantSell(c, m.Slot, m.Amount); });
     case ClientMerchantClose::kId: return CloseCounter(c, Counter::Merchant);
-    case ClientBankTakeItem::kId: {
-      auto m = DecodeWhole<ClientBankTakeItem>(data, size);
-      return BankTake(c, m.Slot, m.Amount);
-    }
-    case ClientBankPutItem::kId: {
-      auto m = DecodeWhole<ClientBankPutItem>(data, size);
-      return BankPut(c, m.Slot, m.Amount);
-    }
+    case ClientBankTakeItem::kId:
+      return DecodeThen<ClientBankTakeItem>(data, size, [&](const auto& m) { BankTake(c, m.Slot, m.Amount); });
+    case ClientBankPutItem::kId:
+      return DecodeThen<ClientBankPutItem>(data, size, [&](const auto& m) { BankPut(c, m.Slot, m.Amount); });
     case ClientDepositar::kId: return BankGold(c, DecodeWhole<ClientDepositar>(data, size).Gold, true);
     case ClientRetirar::kId: return BankGold(c, DecodeWhole<ClientRetirar>(data, size).Gold, false);
     case ClientBankClose::kId: return CloseCounter(c, Counter::Bank);
-    case ClientPlayerTradeOffer::kId: {
-      auto m = DecodeWhole<ClientPlayerTradeOffer>(data, size);
-      return ChangePlayerOffer(c, m.InventorySlot, m.Amount, m.OfferSlot);
-    }
+    case ClientPlayerTradeOffer::kId:
+      return DecodeThen<ClientPlayerTradeOffer>(
+          data, size, [&](const auto& m) { ChangePlayerOffer(c, m.InventorySlot, m.Amount, m.OfferSlot); });
     case ClientPlayerTradeConfirm::kId: return ConfirmPlayerOffer(c);
     case ClientPlayerTradeAccept::kId: return AcceptPlayerOffer(c);
     case ClientPlayerTradeReject::kId: return RejectPlayerOffer(c);
@@ -195,19 +175,15 @@ void GameServer::HandleMessage(Client& c, const uint8_t* data, size_t size) {
     case ClientQuestAbandon::kId: return AbandonQuest(c, DecodeWhole<ClientQuestAbandon>(data, size).Quest);
     case ClientRequestRanking::kId: return SendRanking(c, DecodeWhole<ClientRequestRanking>(data, size).Kind);
     case ClientTravel::kId: return TravelTo(c, DecodeWhole<ClientTravel>(data, size).Destination);
-    case ClientRightClick::kId: {
-      auto m = DecodeWhole<ClientRightClick>(data, size);
-      return SendProfile(c, m.X, m.Y);
-    }
+    case ClientRightClick::kId:
+      return DecodeThen<ClientRightClick>(data, size, [&](const auto& m) { SendProfile(c, m.X, m.Y); });
     case ClientPartyAction::kId: return PartyAction(c, DecodeWhole<ClientPartyAction>(data, size).Action);
-    case ClientPartyAnswer::kId: {
-      auto m = DecodeWhole<ClientPartyAnswer>(data, size);
-      return PartyAnswer(c, m.Answer, m.CharacterName);
-    }
-    case ClientPartySetPercentages::kId: {
-      auto m = DecodeWhole<ClientPartySetPercentages>(data, size);
-      return SetPartyShares(c, m.Experience, m.Gold);
-    }
+    case ClientPartyAnswer::kId:
+      return DecodeThen<ClientPartyAnswer>(data, size,
+                                           [&](const auto& m) { PartyAnswer(c, m.Answer, m.CharacterName); });
+    case ClientPartySetPercentages::kId:
+      return DecodeThen<ClientPartySetPercentages>(data, size,
+                                                   [&](const auto& m) { SetPartyShares(c, m.Experience, m.Gold); });
     case ClientSkillsRequest::kId:
     case ClientStatsRequestA::kId:
     case ClientStatsRequestB::kId:
@@ -219,20 +195,17 @@ void GameServer::HandleMessage(Client& c, const uint8_t* data, size_t size) {
     case ClientTrainerPick::kId: return TrainerPick(c, DecodeWhole<ClientTrainerPick>(data, size).Creature);
     case ClientResucitar::kId: return Heal(c, true);
     case ClientCurar::kId: return Heal(c, false);
-    case ClientCanjeSelect::kId: {
-      auto m = DecodeWhole<ClientCanjeSelect>(data, size);
-      return ExchangeSelect(c, m.ObjectNumber, m.LastValue);
-    }
-    case ClientCanjeBuy::kId: {
-      auto m = DecodeWhole<ClientCanjeBuy>(data, size);
-      return ExchangeBuy(c, m.ObjectNumber, m.LastValue);
-    }
+    case ClientCanjeSelect::kId:
+      return DecodeThen<ClientCanjeSelect>(data, size,
+                                           [&](const auto& m) { ExchangeSelect(c, m.ObjectNumber, m.LastValue); });
+    case ClientCanjeBuy::kId:
+      return DecodeThen<ClientCanjeBuy>(data, size,
+                                        [&](const auto& m) { ExchangeBuy(c, m.ObjectNumber, m.LastValue); });
     case ClientDuelRequest::kId: return DuelMessage(c, data, size);  // the duel family
     case ClientMarketInfo::kId: return SendPublication(c, DecodeWhole<ClientMarketInfo>(data, size).Publication);
-    case ClientMarketCharInfo::kId: {
-      auto m = DecodeWhole<ClientMarketCharInfo>(data, size);
-      return SendMarketCharacter(c, m.CharacterName, m.Publication);
-    }
+    case ClientMarketCharInfo::kId:
+      return DecodeThen<ClientMarketCharInfo>(
+          data, size, [&](const auto& m) { SendMarketCharacter(c, m.CharacterName, m.Publication); });
     case ClientMarketPublish::kId:
     case ClientMarketOfferConfirm::kId:
     case ClientMarketAcceptOffer::kId:
@@ -246,14 +219,12 @@ void GameServer::HandleClanMessage(Client& c, const uint8_t* data, size_t size) 
     case ClientClanWindowRequest::kId: return ClanWindow(c);
     case ClientFundarClan::kId: return StartClanFoundation(c);
     case ClientClanAlignment::kId: return ChooseClanAlignment(c, DecodeWhole<ClientClanAlignment>(data, size).Alignment);
-    case ClientClanFound::kId: {
-      auto m = DecodeWhole<ClientClanFound>(data, size);
-      return FoundClan(c, m.Description, m.ClanName, m.WebAddress, m.Codex);
-    }
-    case ClientClanRulesUpdate::kId: {
-      auto m = DecodeWhole<ClientClanRulesUpdate>(data, size);
-      return UpdateClanRules(c, m.Description, m.Codex);
-    }
+    case ClientClanFound::kId:
+      return DecodeThen<ClientClanFound>(
+          data, size, [&](const auto& m) { FoundClan(c, m.Description, m.ClanName, m.WebAddress, m.Codex); });
+    case ClientClanRulesUpdate::kId:
+      return DecodeThen<ClientClanRulesUpdate>(data, size,
+                                               [&](const auto& m) { UpdateClanRules(c, m.Description, m.Codex); });
     case ClientClanNewsUpdate::kId: return UpdateClanNews(c, DecodeWhole<ClientClanNewsUpdate>(data, size).News);
     case ClientClanWebAddress::kId: return UpdateClanWeb(c, DecodeWhole<ClientClanWebAddress>(data, size).WebAddress);
     case ClientClanNewsRequest::kId: return SendClanNews(c);
@@ -266,25 +237,20 @@ void GameServer::HandleClanMessage(Client& c, const uint8_t* data, size_t size) 
     case ClientClanMemberAccept::kId:
       return AcceptApplicant(c, DecodeWhole<ClientClanMemberAccept>(data, size).CharacterName);
     case ClientClanMemberExpel::kId: return ExpelMember(c, DecodeWhole<ClientClanMemberExpel>(data, size).CharacterName);
-    case ClientClanMemberReject::kId: {
-      auto m = DecodeWhole<ClientClanMemberReject>(data, size);
-      return RejectApplicant(c, m.CharacterName, m.Reason);
-    }
-    case ClientClanApply::kId: {
-      auto m = DecodeWhole<ClientClanApply>(data, size);
-      return ApplyToClan(c, m.ClanName, m.Text);
-    }
+    case ClientClanMemberReject::kId:
+      return DecodeThen<ClientClanMemberReject>(data, size,
+                                                [&](const auto& m) { RejectApplicant(c, m.CharacterName, m.Reason); });
+    case ClientClanApply::kId:
+      return DecodeThen<ClientClanApply>(data, size, [&](const auto& m) { ApplyToClan(c, m.ClanName, m.Text); });
     case ClientClanElections::kId: return OpenClanElections(c);
     case ClientVoto::kId: return VoteInClan(c, DecodeWhole<ClientVoto>(data, size).Name);
     case ClientClanWar::kId: return DeclareWar(c, DecodeWhole<ClientClanWar>(data, size).ClanName);
-    case ClientClanPeaceOffer::kId: {
-      auto m = DecodeWhole<ClientClanPeaceOffer>(data, size);
-      return OfferToClan(c, m.ClanName, m.Text, ClanOffer::Peace);
-    }
-    case ClientClanAllianceOffer::kId: {
-      auto m = DecodeWhole<ClientClanAllianceOffer>(data, size);
-      return OfferToClan(c, m.ClanName, m.Text, ClanOffer::Alliance);
-    }
+    case ClientClanPeaceOffer::kId:
+      return DecodeThen<ClientClanPeaceOffer>(
+          data, size, [&](const auto& m) { OfferToClan(c, m.ClanName, m.Text, ClanOffer::Peace); });
+    case ClientClanAllianceOffer::kId:
+      return DecodeThen<ClientClanAllianceOffer>(
+          data, size, [&](const auto& m) { OfferToClan(c, m.ClanName, m.Text, ClanOffer::Alliance); });
     case ClientClanPeaceOffersRequest::kId: return SendOffers(c);
     case ClientClanPeaceText::kId:
       return SendOfferText(c, DecodeWhole<ClientClanPeaceText>(data, size).ClanName, ClanOffer::Peace);

@@ -3,10 +3,12 @@
 // and the demo data paints the backgrounds' insets and labels and the button pictures at
 // the same places and sizes. A button's picture is "\RECURSOS\<picture>.jpg" with its
 // "Rollover" and "Click" pictures.
+#include <array>
 #include <cstddef>
 #include <span>
 
 #include "core/views/main_window_view.h"
+#include "core/views/slot_shapes.h"
 
 namespace kal {
 
@@ -20,6 +22,17 @@ struct ClanLabelPlace {
   int x, y;  // top left
   const char* text;
 };
+
+// A column of captions, one a row `step` apart from `top`, followed by the window's other
+// labels: the details and character sheets caption their values so.
+template <size_t N, size_t M>
+constexpr std::array<ClanLabelPlace, N + M> CaptionColumnLabels(const char* const (&captions)[N], int left, int top,
+                                                                int step, const ClanLabelPlace (&others)[M]) {
+  std::array<ClanLabelPlace, N + M> labels{};
+  for (size_t i = 0; i < N; ++i) labels[i] = {left, top + static_cast<int>(i) * step, captions[i]};
+  for (size_t i = 0; i < M; ++i) labels[N + i] = others[i];
+  return labels;
+}
 
 // What the demo data paints for one window.
 struct ClanWindowPicture {
@@ -98,14 +111,8 @@ inline constexpr const char* kCaptions[] = {"Nombre:",   "Fundador:", "Creaci\xC
                                             "Web:",      "Miembros:", "Elecciones:",    "Alineaci\xC3\xB3n:",
                                             "Enemigos:", "Aliados:",  "Antifacci\xC3\xB3n:"};
 inline constexpr WindowSlot kInsets[] = {kDesc, kCodex};
-inline constexpr ClanLabelPlace kLabels[] = {
-    {kCaptionLeft, kRowTop, kCaptions[0]},       {kCaptionLeft, kRowTop + kRowStep, kCaptions[1]},
-    {kCaptionLeft, kRowTop + 2 * kRowStep, kCaptions[2]}, {kCaptionLeft, kRowTop + 3 * kRowStep, kCaptions[3]},
-    {kCaptionLeft, kRowTop + 4 * kRowStep, kCaptions[4]}, {kCaptionLeft, kRowTop + 5 * kRowStep, kCaptions[5]},
-    {kCaptionLeft, kRowTop + 6 * kRowStep, kCaptions[6]}, {kCaptionLeft, kRowTop + 7 * kRowStep, kCaptions[7]},
-    {kCaptionLeft, kRowTop + 8 * kRowStep, kCaptions[8]}, {kCaptionLeft, kRowTop + 9 * kRowStep, kCaptions[9]},
-    {kCaptionLeft, kRowTop + 10 * kRowStep, kCaptions[10]}, {270, 44, "Descripci\xC3\xB3n"},
-    {24, 264, "Mandamientos"}};
+inline constexpr auto kLabels = CaptionColumnLabels(kCaptions, kCaptionLeft, kRowTop, kRowStep,
+                                                    {{270, 44, "Descripci\xC3\xB3n"}, {24, 264, "Mandamientos"}});
 inline constexpr ClanButtonPlace kButtons[] = {kPeace, kAlliance, kWar, kApply, kClose};
 }  // namespace guild_brief_layout
 
@@ -182,7 +189,7 @@ inline constexpr WindowSlot kList{20, 56, 320, 190};  // lista
 inline constexpr ClanButtonPlace kText{{20, 264, 100, 30}, "Clanes\\OfertaDetalles", "Detalles"};    // Image2
 inline constexpr ClanButtonPlace kAccept{{130, 264, 100, 30}, "Clanes\\OfertaAceptar", "Aceptar"};   // Image3
 inline constexpr ClanButtonPlace kReject{{240, 264, 100, 30}, "Clanes\\OfertaRechazar", "Rechazar"}; // Image4
-inline constexpr ClanButtonPlace kClose{{328, 8, 24, 24}, "Clanes\\OfertaCerrar", "X"};              // Image1
+inline constexpr ClanButtonPlace kClose{CornerCross(kWidth), "Clanes\\OfertaCerrar", "X"};  // Image1
 inline constexpr WindowSlot kInsets[] = {kList};
 inline constexpr ClanButtonPlace kButtons[] = {kText, kAccept, kReject, kClose};
 }  // namespace peace_prop_layout
@@ -215,15 +222,8 @@ inline constexpr const char* kCaptions[] = {
     "Nombre:", "Raza:", "Clase:", "G\xC3\xA9nero:", "Nivel:", "Oro:", "Banco:", "Reputaci\xC3\xB3n:", "Estado:",
     "Clan:", "Ej\xC3\xA9rcito:", "Ciudadanos:", "Criminales:"};
 inline constexpr WindowSlot kInsets[] = {kRequests, kPast};
-inline constexpr ClanLabelPlace kLabels[] = {
-    {kCaptionLeft, kRowTop, kCaptions[0]},  {kCaptionLeft, kRowTop + kRowStep, kCaptions[1]},
-    {kCaptionLeft, kRowTop + 2 * kRowStep, kCaptions[2]},  {kCaptionLeft, kRowTop + 3 * kRowStep, kCaptions[3]},
-    {kCaptionLeft, kRowTop + 4 * kRowStep, kCaptions[4]},  {kCaptionLeft, kRowTop + 5 * kRowStep, kCaptions[5]},
-    {kCaptionLeft, kRowTop + 6 * kRowStep, kCaptions[6]},  {kCaptionLeft, kRowTop + 7 * kRowStep, kCaptions[7]},
-    {kCaptionLeft, kRowTop + 8 * kRowStep, kCaptions[8]},  {kCaptionLeft, kRowTop + 9 * kRowStep, kCaptions[9]},
-    {kCaptionLeft, kRowTop + 10 * kRowStep, kCaptions[10]}, {kCaptionLeft, kRowTop + 11 * kRowStep, kCaptions[11]},
-    {kCaptionLeft, kRowTop + 12 * kRowStep, kCaptions[12]}, {270, 52, "Solicitudes anteriores"},
-    {270, 204, "Clanes anteriores"}};
+inline constexpr auto kLabels = CaptionColumnLabels(
+    kCaptions, kCaptionLeft, kRowTop, kRowStep, {{270, 52, "Solicitudes anteriores"}, {270, 204, "Clanes anteriores"}});
 inline constexpr ClanButtonPlace kButtons[] = {kAccept, kReject, kRequest, kExpel, kClose};
 }  // namespace char_info_layout
 

@@ -3,6 +3,7 @@
 // pixels: the windows place them here and the demo data paints the pictures' insets and
 // button faces at the same places.
 #include "core/views/main_window_view.h"
+#include "core/views/slot_shapes.h"
 
 namespace kal {
 
@@ -31,7 +32,7 @@ inline constexpr WindowSlot kLider{150, 298, 150, kBoxHeight}; // txtLider
 inline constexpr WindowSlot kClan{310, 294, 120, 30};          // Image1
 inline constexpr WindowSlot kBest{260, 50, 170, 94};           // lblPrimer, lblSegundo, lblTercer
 inline constexpr int kBestTop = 76, kBestStep = 22;
-inline constexpr WindowSlot kClose{428, 8, 24, 24};            // Image2
+inline constexpr WindowSlot kClose = CornerCross(kWidth);  // Image2
 inline constexpr int kLabelLeft = 30;
 }  // namespace duelos_layout
 
@@ -41,7 +42,7 @@ inline constexpr WindowSlot kList{20, 50, 340, 170};       // lstApuestas
 inline constexpr WindowSlot kKvp{70, 236, 100, 22};        // txtKvp
 inline constexpr WindowSlot kGld{250, 236, 110, 22};       // txtGld
 inline constexpr WindowSlot kBet{110, 282, 160, 34};       // "¡APOSTAR!"
-inline constexpr WindowSlot kClose{348, 8, 24, 24};
+inline constexpr WindowSlot kClose = CornerCross(kWidth);
 }  // namespace apuestas_layout
 
 namespace pjs_mmo_layout {  // FrmPjsMmo
@@ -56,7 +57,7 @@ inline constexpr WindowSlot kGld{80, 338, 110, 22};       // txtGld
 inline constexpr WindowSlot kKvp{260, 338, 110, 22};      // txtKvp
 inline constexpr WindowSlot kTittle{80, 372, 300, 22};    // txtTittle
 inline constexpr WindowSlot kAdd{400, 334, 180, 30};      // ImgAddMmo
-inline constexpr WindowSlot kClose{568, 8, 24, 24};       // Image1
+inline constexpr WindowSlot kClose = CornerCross(kWidth);  // Image1
 inline constexpr int kLabelLeft = 20;
 }  // namespace pjs_mmo_layout
 

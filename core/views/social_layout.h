@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "core/views/main_window_view.h"
+#include "core/views/slot_shapes.h"
 
 namespace kal {
 
@@ -18,7 +19,7 @@ inline constexpr WindowSlot kSave{236, 220, 150, 22};          // lblSavePorcent
 inline constexpr WindowSlot kRequests{30, 286, 110, 30};       // imgSolicitudes
 inline constexpr WindowSlot kReward{155, 286, 110, 30};        // imgReward
 inline constexpr WindowSlot kLeave{280, 286, 110, 30};         // imgAbandonate
-inline constexpr WindowSlot kClose{388, 8, 24, 24};            // Label1, "X"
+inline constexpr WindowSlot kClose = CornerCross(kWidth);  // Label1, "X"
 inline constexpr WindowSlot kRequestList{30, 50, 360, 200};    // lstRequest
 inline constexpr WindowSlot kAccept{30, 286, 110, 30};         // imgAceptar
 inline constexpr WindowSlot kReject{155, 286, 110, 30};        // imgRechazar
@@ -45,18 +46,18 @@ inline constexpr WindowSlot kReject{230, 296, 130, 30}; // CmdRechazar
 namespace ranking_layout {
 inline constexpr int kWidth = 300, kHeight = 320;
 inline constexpr int kButtonLeft = 95, kButtonTop = 60, kButtonStep = 40, kButtonWidth = 110, kButtonHeight = 28;
-inline constexpr WindowSlot kClose{268, 8, 24, 24};  // Image1
+inline constexpr WindowSlot kClose = CornerCross(kWidth);  // Image1
 inline constexpr int kResultWidth = 400, kResultHeight = 450;
 inline constexpr WindowSlot kPlaces{30, 50, 340, 360};
 inline constexpr int kPlaceLeft = 50, kPlaceTop = 64, kPlaceStep = 34;
-inline constexpr WindowSlot kResultClose{368, 8, 24, 24};  // Image1
+inline constexpr WindowSlot kResultClose = CornerCross(kResultWidth);  // Image1
 }  // namespace ranking_layout
 
 namespace profile_layout {
 inline constexpr int kWidth = 540, kHeight = 330;
 inline constexpr int kLabelLeft = 30, kLabelTop = 64, kLabelStep = 26;  // lblName .. lblElv
 inline constexpr int kGridLeft = 214, kGridTop = 56, kCell = 50, kColumns = 6, kPicture = 40;
-inline constexpr WindowSlot kClose{508, 8, 24, 24};  // Image1
+inline constexpr WindowSlot kClose = CornerCross(kWidth);  // Image1
 inline constexpr float kInfoWidth = 240;
 // PicLogro(i) and its frame ImgInfo(i).
 inline constexpr WindowSlot Achievement(size_t i) {

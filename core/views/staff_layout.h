@@ -1,6 +1,7 @@
 #pragma once
 // Where the staff windows put the controls a click reaches, in window pixels.
 #include "core/views/main_window_view.h"
+#include "core/views/slot_shapes.h"
 
 namespace kal {
 
@@ -8,16 +9,12 @@ namespace panel_gm_layout {
 inline constexpr int kWidth = 484, kHeight = 420;
 inline constexpr WindowSlot kUserBox{70, 32, 220, 20};  // cboListaUsus
 inline constexpr int kTabLeft = 8, kTabTop = 60, kTabStep = 78, kTabWidth = 74, kTabHeight = 22;
-inline constexpr int kButtonLeft = 8, kButtonTop = 92, kButtonColumns = 4;
-inline constexpr int kButtonStepX = 117, kButtonStepY = 26, kButtonWidth = 114, kButtonHeight = 22;
+// The shown tab's buttons, four a row.
+inline constexpr SlotGrid kButtons{
+    .left = 8, .top = 92, .columns = 4, .stepX = 117, .stepY = 26, .width = 114, .height = 22};
 inline constexpr WindowSlot kClose{8, 390, 90, 22};
 
 inline constexpr WindowSlot Tab(int tab) { return {kTabLeft + tab * kTabStep, kTabTop, kTabWidth, kTabHeight}; }
-// The n-th button of the shown tab.
-inline constexpr WindowSlot Button(int n) {
-  return {kButtonLeft + (n % kButtonColumns) * kButtonStepX, kButtonTop + (n / kButtonColumns) * kButtonStepY,
-          kButtonWidth, kButtonHeight};
-}
 }  // namespace panel_gm_layout
 
 namespace help_requests_layout {
@@ -39,15 +36,11 @@ inline constexpr WindowSlot kUserBox{70, 32, 180, 20};  // Combo1
 inline constexpr WindowSlot kCaptions{8, 60, 176, 22};
 inline constexpr WindowSlot kProcesses{192, 60, 176, 22};
 inline constexpr WindowSlot kGlobal{8, 88, 176, 22};  // "Activar Global"
-inline constexpr int kCityLeft = 8, kCityTop = 124, kCityColumns = 3, kCityStepX = 122, kCityStepY = 28;
-inline constexpr int kCityWidth = 118, kCityHeight = 24;
+// The city teleports, three a row.
+inline constexpr SlotGrid kCities{
+    .left = 8, .top = 124, .columns = 3, .stepX = 122, .stepY = 28, .width = 118, .height = 24};
 inline constexpr WindowSlot kDrops{8, 320, 364, 40};  // the item-drop switch
 inline constexpr WindowSlot kClose{8, 368, 90, 22};
-
-inline constexpr WindowSlot City(int n) {
-  return {kCityLeft + (n % kCityColumns) * kCityStepX, kCityTop + (n / kCityColumns) * kCityStepY, kCityWidth,
-          kCityHeight};
-}
 }  // namespace city_panel_layout
 
 namespace search_layout {

@@ -1,7 +1,6 @@
 // The real client in a real X window on Xvfb against the real server process: a player
 // without a clan clicks "Clanes" and the list of clans shows; a click on a clan and on
 // "Detalles" shows its details. A picture of each is kept in the build.
-#include <optional>
 #include <string>
 
 #include "core/views/clan_layout.h"
@@ -21,31 +20,25 @@ class ClanWindowsXvfbTest : public RealClientTest {
 TEST_F(ClanWindowsXvfbTest, TheClanListAndAClansDetailsInARealWindow) {
   const Tile start{data::kStartX, data::kStartY};
   ASSERT_NO_FATAL_FAILURE(PrepareAccount("clanera", "Elena", start));
-  ChildProcess server = StartServer();
-  ASSERT_TRUE(server.Started());
-  const std::optional<uint16_t> port = ListeningPort(server);
-  ASSERT_TRUE(port) << server.Output();
-  ChildProcess client = StartClient(*port);
-  ASSERT_TRUE(client.Started());
-  ASSERT_NO_FATAL_FAILURE(EnterTheWorld(client, "clanera", "Elena", start));
-  ASSERT_NO_FATAL_FAILURE(PutTheTipAway(client));
+  ASSERT_NO_FATAL_FAILURE(StartTheServer());
+  ASSERT_NO_FATAL_FAILURE(StartPlaying("clanera", "Elena", start));
 
   // "Clanes": the second row of the side panel's captions, first column.
   namespace M = main_layout;
   ClickAt(M::kShortcutsLeft + M::kShortcutWidth / 2, M::kShortcutsTop + M::kShortcutStep + M::kShortcutHeight / 2);
-  const bool listed = client.WaitForOutput("kalvoria: frmGuildAdm shown", std::chrono::seconds(15));
+  const bool listed = Client().WaitForOutput("kalvoria: frmGuildAdm shown", std::chrono::seconds(15));
   KeepScreen("clan_list_xvfb.png");
-  ASSERT_TRUE(listed) << client.Output();
+  ASSERT_TRUE(listed) << Client().Output();
 
   namespace A = guild_adm_layout;
   ClickInCentred(A::kWidth, A::kHeight, A::kList.x + 40, A::kList.y + 8);  // the first clan
   ClickInCentred(A::kWidth, A::kHeight, A::kDetails.slot.x + A::kDetails.slot.w / 2,
                  A::kDetails.slot.y + A::kDetails.slot.h / 2);
-  const bool detailed = client.WaitForOutput("kalvoria: frmGuildBrief shown", std::chrono::seconds(15));
+  const bool detailed = Client().WaitForOutput("kalvoria: frmGuildBrief shown", std::chrono::seconds(15));
   KeepScreen("clan_details_xvfb.png");
-  EXPECT_TRUE(detailed) << client.Output();
-  EXPECT_EQ(client.Terminate(), 0) << client.Output();
-  EXPECT_EQ(server.Terminate(), 0) << server.Output();
+  EXPECT_TRUE(detailed) << Client().Output();
+  EXPECT_EQ(Client().Terminate(), 0) << Client().Output();
+  EXPECT_EQ(Server().Terminate(), 0) << Server().Output();
   EXPECT_EQ(SupportLogFaults(world_), "");
 }
 

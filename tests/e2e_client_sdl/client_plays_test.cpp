@@ -64,14 +64,8 @@ TEST_F(ClientPlaysTest, LogsInPlaysFromTheListAndWalksWhereTheServerAgrees) {
   ASSERT_NE(heading, 0) << "the start is walled in";
   ASSERT_NO_FATAL_FAILURE(PrepareAccount(kAccount, kCharacter, start));
 
-  ChildProcess server = StartServer();
-  ASSERT_TRUE(server.Started());
-  const std::optional<uint16_t> port = ListeningPort(server);
-  ASSERT_TRUE(port) << server.Output();
-  ChildProcess client = StartClient(*port);
-  ASSERT_TRUE(client.Started());
-  ASSERT_NO_FATAL_FAILURE(EnterTheWorld(client, kAccount, kCharacter, start)) << server.Output();
-  ASSERT_NO_FATAL_FAILURE(PutTheTipAway(client));
+  ASSERT_NO_FATAL_FAILURE(StartTheServer());
+  ASSERT_NO_FATAL_FAILURE(StartPlaying(kAccount, kCharacter, start));
 
   // The arrow key held until the client shows the first step.
   static constexpr const char* kArrow[] = {"Up", "Right", "Down", "Left"};
@@ -79,17 +73,17 @@ TEST_F(ClientPlaysTest, LogsInPlaysFromTheListAndWalksWhereTheServerAgrees) {
   const Tile first{start.x + kDelta[heading - 1].x, start.y + kDelta[heading - 1].y};
   Xdotool({"keydown", kArrow[heading - 1]});
   const bool stepped =
-      ClientReports(client, "kalvoria: position " + std::to_string(first.x) + " " + std::to_string(first.y));
+      ClientReports("kalvoria: position " + std::to_string(first.x) + " " + std::to_string(first.y));
   Xdotool({"keyup", kArrow[heading - 1]});
-  ASSERT_TRUE(stepped) << client.Output();
+  ASSERT_TRUE(stepped) << Client().Output();
   KeepScreen("e2e_client_walked.png");
 
   // The client leaves; the server saves the character when the connection ends, then stops.
-  EXPECT_EQ(client.Terminate(), 0) << client.Output();
-  EXPECT_TRUE(server.WaitForOutput(std::string(kCharacter) + " sale del mundo")) << server.Output();
-  EXPECT_EQ(server.Terminate(), 0) << server.Output();
+  EXPECT_EQ(Client().Terminate(), 0) << Client().Output();
+  EXPECT_TRUE(Server().WaitForOutput(std::string(kCharacter) + " sale del mundo")) << Server().Output();
+  EXPECT_EQ(Server().Terminate(), 0) << Server().Output();
 
-  const std::vector<Tile> shown = ReportedPositions(client.Output());
+  const std::vector<Tile> shown = ReportedPositions(Client().Output());
   ASSERT_FALSE(shown.empty());
   const std::optional<server::CharacterRecord> saved = SavedCharacter(Database());
   ASSERT_TRUE(saved);

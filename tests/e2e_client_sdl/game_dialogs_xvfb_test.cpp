@@ -17,35 +17,29 @@ constexpr Tile kSmith{59, 45}, kBesideTheSmith{59, 47};
 class GameDialogsXvfbTest : public RealClientTest {
  protected:
   // Waits for the window's line, keeps the screen, then puts it away with Escape.
-  void ShownThenEscaped(ChildProcess& client, const std::string& form, const std::string& picture) {
-    EXPECT_TRUE(ClientReports(client, "kalvoria: " + form + " shown")) << client.Output();
+  void ShownThenEscaped(const std::string& form, const std::string& picture) {
+    EXPECT_TRUE(ClientReports("kalvoria: " + form + " shown")) << Client().Output();
     KeepScreen(picture);
     Xdotool({"key", "Escape"});
-    EXPECT_TRUE(ClientReports(client, "kalvoria: " + form + " closed")) << client.Output();
+    EXPECT_TRUE(ClientReports("kalvoria: " + form + " closed")) << Client().Output();
   }
 };
 
 TEST_F(GameDialogsXvfbTest, OptionsSheetAndSmithShowInARealWindow) {
   ASSERT_NO_FATAL_FAILURE(PrepareAccount("ventanas", "Rita", kBesideTheSmith,
                                          [](server::CharacterRecord& r) { r.FreeSkillPoints = 2; }));
-  ChildProcess server = StartServer();
-  ASSERT_TRUE(server.Started());
-  const std::optional<uint16_t> port = ListeningPort(server);
-  ASSERT_TRUE(port) << server.Output();
-  ChildProcess client = StartClient(*port);
-  ASSERT_TRUE(client.Started());
-  ASSERT_NO_FATAL_FAILURE(EnterTheWorld(client, "ventanas", "Rita", kBesideTheSmith));
-  ASSERT_NO_FATAL_FAILURE(PutTheTipAway(client));
+  ASSERT_NO_FATAL_FAILURE(StartTheServer());
+  ASSERT_NO_FATAL_FAILURE(StartPlaying("ventanas", "Rita", kBesideTheSmith));
 
   Xdotool({"key", "F9"});
-  ShownThenEscaped(client, "frmOpciones", "options_window_xvfb.png");
+  ShownThenEscaped("frmOpciones", "options_window_xvfb.png");
   ClickAt(kStatisticsX, kStatisticsY);
-  ShownThenEscaped(client, "frmSkills3", "skills_window_xvfb.png");
+  ShownThenEscaped("frmSkills3", "skills_window_xvfb.png");
   ClickTile(kSmith, kBesideTheSmith);
-  ShownThenEscaped(client, "frmHerrero", "smith_window_xvfb.png");
+  ShownThenEscaped("frmHerrero", "smith_window_xvfb.png");
 
-  EXPECT_EQ(client.Terminate(), 0) << client.Output();
-  EXPECT_EQ(server.Terminate(), 0) << server.Output();
+  EXPECT_EQ(Client().Terminate(), 0) << Client().Output();
+  EXPECT_EQ(Server().Terminate(), 0) << Server().Output();
   EXPECT_EQ(SupportLogFaults(world_), "");
 }
 

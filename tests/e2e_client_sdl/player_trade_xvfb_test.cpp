@@ -43,17 +43,11 @@ TEST_F(PlayerTradeXvfbTest, TheTradeWindowOpensWithTheOtherPlayersOffer) {
     r.Gold = 100;
     r.Inventory[0] = {1, 5, false};
   }));
-  ChildProcess server = StartServer();
-  ASSERT_TRUE(server.Started());
-  const std::optional<uint16_t> port = ListeningPort(server);
-  ASSERT_TRUE(port) << server.Output();
+  ASSERT_NO_FATAL_FAILURE(StartTheServer());
 
-  ChildProcess client = StartClient(*port);
-  ASSERT_TRUE(client.Started());
-  ASSERT_NO_FATAL_FAILURE(EnterTheWorld(client, "compradora", "Elena", elenaAt));
-  ASSERT_NO_FATAL_FAILURE(PutTheTipAway(client));
+  ASSERT_NO_FATAL_FAILURE(StartPlaying("compradora", "Elena", elenaAt));
   // Fabio, from his own connection, asks Elena to trade.
-  LoopbackClient fabio(*port);
+  LoopbackClient fabio(Port());
   ClientLoginChar login;
   login.Name = "vendedor";
   login.Password = kPassword;
@@ -69,7 +63,7 @@ TEST_F(PlayerTradeXvfbTest, TheTradeWindowOpensWithTheOtherPlayersOffer) {
   Xdotool({"type", "--delay", "80", "--", "/COMERCIAR"});
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   Xdotool({"key", "Return"});
-  ASSERT_TRUE(ClientReports(client, "kalvoria: frmComerciarUsu shown")) << client.Output();
+  ASSERT_TRUE(ClientReports("kalvoria: frmComerciarUsu shown")) << Client().Output();
   ASSERT_TRUE(fabio.WaitFor<MsgPlayerTradeOpen>().has_value());
   fabio.Say(ClientPlayerTradeOffer{1, 2, 1});
   fabio.Say(ClientPlayerTradeOffer{26, 40, 21});
@@ -79,9 +73,9 @@ TEST_F(PlayerTradeXvfbTest, TheTradeWindowOpensWithTheOtherPlayersOffer) {
   // His cancel closes Elena's window too.
   fabio.Say(ClientPlayerTradeClose{});
   ASSERT_TRUE(fabio.WaitFor<MsgPlayerTradeClose>().has_value());
-  EXPECT_TRUE(ClientReports(client, "kalvoria: frmComerciarUsu closed")) << client.Output();
-  EXPECT_EQ(client.Terminate(), 0) << client.Output();
-  EXPECT_EQ(server.Terminate(), 0) << server.Output();
+  EXPECT_TRUE(ClientReports("kalvoria: frmComerciarUsu closed")) << Client().Output();
+  EXPECT_EQ(Client().Terminate(), 0) << Client().Output();
+  EXPECT_EQ(Server().Terminate(), 0) << Server().Output();
   EXPECT_EQ(SupportLogFaults(world_), "");
 }
 

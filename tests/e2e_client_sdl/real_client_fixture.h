@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -44,7 +45,11 @@ class RealClientTest : public ::testing::Test {
     std::filesystem::remove_all(base_);
     std::filesystem::create_directories(base_);
   }
-  void TearDown() override { std::filesystem::remove_all(base_); }
+  void TearDown() override {
+    client_.reset();  // both ended before their files go
+    server_.reset();
+    std::filesystem::remove_all(base_);
+  }
 
   std::filesystem::path Database() const { return base_ / "cuentas.db"; }
 
@@ -76,60 +81,63 @@ class RealClientTest : public ::testing::Test {
     return *town;
   }
 
-  ChildProcess StartServer() {
-    return ChildProcess({KAL_SERVER_BINARY, "--data", world_.string(), "--db", Database().string(), "--port", "0",
-                         "--hash-iterations", std::to_string(kHashIterations)},
-                        {});
+  // The server started on the accounts prepared so far; the test goes on once it listens.
+  void StartTheServer() {
+    server_.emplace(std::vector<std::string>{KAL_SERVER_BINARY, "--data", world_.string(), "--db",
+                                             Database().string(), "--port", "0", "--hash-iterations",
+                                             std::to_string(kHashIterations)},
+                    std::map<std::string, std::string>{});
+    ASSERT_TRUE(server_->Started());
+    const std::optional<uint16_t> port = ListeningPort(*server_);
+    ASSERT_TRUE(port) << server_->Output();
+    port_ = *port;
   }
-  // The port the server reports once it listens ("escuchando en 127.0.0.1:<port>, ...").
-  static std::optional<uint16_t> ListeningPort(ChildProcess& server) {
-    static const std::string kListening = "escuchando en 127.0.0.1:";
-    if (!server.WaitForOutput(", base de datos")) return std::nullopt;
-    const size_t at = server.Output().find(kListening);
-    if (at == std::string::npos) return std::nullopt;
-    std::istringstream number(server.Output().substr(at + kListening.size()));
-    int port = 0;
-    if (!(number >> port) || port <= 0 || port > 65535) return std::nullopt;
-    return static_cast<uint16_t>(port);
+  // A client started against the server, in the world as the account's `character` standing
+  // at `at`, the first run's tip put away. A client started before it is ended first.
+  void StartPlaying(const std::string& account, const std::string& character, Tile at) {
+    client_.emplace(std::vector<std::string>{KAL_CLIENT_BINARY, "--home", world_.string(), "/NORES"},
+                    std::map<std::string, std::string>{{"XDG_CONFIG_HOME", (base_ / "config").string()},
+                                                       {"KALVORIA_HOME", ""},
+                                                       {"SDL_VIDEODRIVER", "x11"},
+                                                       {"SDL_AUDIODRIVER", "dummy"},
+                                                       {"DISPLAY", display_.Display()},
+                                                       {"KALVORIA_SERVER_HOST", "127.0.0.1"},
+                                                       {"KALVORIA_SERVER_PORT", std::to_string(port_)}});
+    ASSERT_TRUE(client_->Started());
+    ASSERT_NO_FATAL_FAILURE(EnterTheWorld(account, character, at)) << server_->Output();
+    ASSERT_NO_FATAL_FAILURE(PutTheTipAway());
   }
-  ChildProcess StartClient(uint16_t port) {
-    return ChildProcess({KAL_CLIENT_BINARY, "--home", world_.string(), "/NORES"},
-                        {{"XDG_CONFIG_HOME", (base_ / "config").string()},
-                         {"KALVORIA_HOME", ""},
-                         {"SDL_VIDEODRIVER", "x11"},
-                         {"SDL_AUDIODRIVER", "dummy"},
-                         {"DISPLAY", display_.Display()},
-                         {"KALVORIA_SERVER_HOST", "127.0.0.1"},
-                         {"KALVORIA_SERVER_PORT", std::to_string(port)}});
-  }
+  ChildProcess& Server() { return *server_; }
+  ChildProcess& Client() { return *client_; }
+  uint16_t Port() const { return port_; }
 
   // The full-screen question answered No, the account and password typed, the list's first
   // character played and its name typed back: standing at `at`.
-  void EnterTheWorld(ChildProcess& client, const std::string& account, const std::string& character, Tile at) {
-    ASSERT_TRUE(client.WaitForOutput("kalvoria: message box shown", std::chrono::seconds(120))) << client.Output();
+  void EnterTheWorld(const std::string& account, const std::string& character, Tile at) {
+    ASSERT_TRUE(Client().WaitForOutput("kalvoria: message box shown", std::chrono::seconds(120))) << Client().Output();
     Xdotool({"search", "--sync", "--name", "Kalvoria MO", "windowfocus", "--sync"});
     Xdotool({"key", "Escape"});
-    ASSERT_TRUE(ClientReports(client, "kalvoria: frmConnect shown")) << client.Output();
+    ASSERT_TRUE(ClientReports("kalvoria: frmConnect shown")) << Client().Output();
     Xdotool({"type", "--delay", "30", account});
     Xdotool({"key", "Tab"});
     Xdotool({"type", "--delay", "30", kPassword});
     Xdotool({"key", "Return"});
-    ASSERT_TRUE(ClientReports(client, "kalvoria: FrmCuenta shown")) << client.Output();
+    ASSERT_TRUE(ClientReports("kalvoria: FrmCuenta shown")) << Client().Output();
     // The first entry of the list, then "Jugar", where the account window draws them.
     ClickAt(100, 103);
     ClickAt(445, 106);
-    ASSERT_TRUE(ClientReports(client, "kalvoria: input box shown")) << client.Output();
+    ASSERT_TRUE(ClientReports("kalvoria: input box shown")) << Client().Output();
     Xdotool({"type", "--delay", "30", character});
     Xdotool({"key", "Return"});
-    ASSERT_TRUE(ClientReports(client, "kalvoria: frmMain shown")) << client.Output();
+    ASSERT_TRUE(ClientReports("kalvoria: frmMain shown")) << Client().Output();
     const std::string standing = "kalvoria: position " + std::to_string(at.x) + " " + std::to_string(at.y);
-    ASSERT_TRUE(ClientReports(client, standing)) << client.Output();
+    ASSERT_TRUE(ClientReports(standing)) << Client().Output();
   }
   // The first entry of a run brings a tip over the map; the player puts it away.
-  void PutTheTipAway(ChildProcess& client) {
-    if (!client.WaitForOutput("kalvoria: frmtip shown", std::chrono::seconds(5))) return;
+  void PutTheTipAway() {
+    if (!Client().WaitForOutput("kalvoria: frmtip shown", std::chrono::seconds(5))) return;
     Xdotool({"key", "Escape"});
-    ASSERT_TRUE(ClientReports(client, "kalvoria: frmtip closed")) << client.Output();
+    ASSERT_TRUE(ClientReports("kalvoria: frmtip closed")) << Client().Output();
   }
 
   void Xdotool(std::vector<std::string> args) {
@@ -148,8 +156,8 @@ class RealClientTest : public ::testing::Test {
 
   // Waits for the client's line; when it does not come, the screen is kept in the build
   // for whoever looks into the failure.
-  bool ClientReports(ChildProcess& client, const std::string& line) {
-    if (client.WaitForOutput(line)) return true;
+  bool ClientReports(const std::string& line) {
+    if (Client().WaitForOutput(line)) return true;
     KeepScreen("real_client_failure.png");
     return false;
   }
@@ -165,7 +173,21 @@ class RealClientTest : public ::testing::Test {
   VirtualDisplay display_;
 
  private:
+  // The port the server reports once it listens ("escuchando en 127.0.0.1:<port>, ...").
+  static std::optional<uint16_t> ListeningPort(ChildProcess& server) {
+    static const std::string kListening = "escuchando en 127.0.0.1:";
+    if (!server.WaitForOutput(", base de datos")) return std::nullopt;
+    const size_t at = server.Output().find(kListening);
+    if (at == std::string::npos) return std::nullopt;
+    std::istringstream number(server.Output().substr(at + kListening.size()));
+    int port = 0;
+    if (!(number >> port) || port <= 0 || port > 65535) return std::nullopt;
+    return static_cast<uint16_t>(port);
+  }
+
   server::WorldMaps maps_;
+  std::optional<ChildProcess> server_, client_;
+  uint16_t port_ = 0;
 };
 
 }  // namespace kal::test

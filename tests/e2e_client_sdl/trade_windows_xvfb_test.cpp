@@ -33,16 +33,13 @@ class TradeWindowsXvfbTest : public RealClientTest {
  protected:
   // Logs in with the account's character standing at `at`, clicks the creature and waits
   // for its window.
-  void OpenCounterWindow(const Counter& c, Tile at, uint16_t port) {
-    ChildProcess client = StartClient(port);
-    ASSERT_TRUE(client.Started());
-    ASSERT_NO_FATAL_FAILURE(EnterTheWorld(client, c.account, c.character, at));
-    ASSERT_NO_FATAL_FAILURE(PutTheTipAway(client));
+  void OpenCounterWindow(const Counter& c, Tile at) {
+    ASSERT_NO_FATAL_FAILURE(StartPlaying(c.account, c.character, at));
     ClickTile(c.npc, at);
-    const bool shown = client.WaitForOutput(std::string("kalvoria: ") + c.window + " shown", std::chrono::seconds(15));
+    const bool shown = Client().WaitForOutput(std::string("kalvoria: ") + c.window + " shown", std::chrono::seconds(15));
     KeepScreen(c.picture);
-    EXPECT_TRUE(shown) << client.Output();
-    EXPECT_EQ(client.Terminate(), 0) << client.Output();
+    EXPECT_TRUE(shown) << Client().Output();
+    EXPECT_EQ(Client().Terminate(), 0) << Client().Output();
   }
 };
 
@@ -62,15 +59,12 @@ TEST_F(TradeWindowsXvfbTest, TheMerchantAndTheBankerOpenTheirWindowsInARealWindo
       r.Inventory[0] = {1, 5, false};
     }));
   }
-  ChildProcess server = StartServer();
-  ASSERT_TRUE(server.Started());
-  const std::optional<uint16_t> port = ListeningPort(server);
-  ASSERT_TRUE(port) << server.Output();
+  ASSERT_NO_FATAL_FAILURE(StartTheServer());
   for (size_t i = 0; i < std::size(counters); ++i) {
     SCOPED_TRACE(counters[i].window);
-    OpenCounterWindow(counters[i], places[i], *port);
+    OpenCounterWindow(counters[i], places[i]);
   }
-  EXPECT_EQ(server.Terminate(), 0) << server.Output();
+  EXPECT_EQ(Server().Terminate(), 0) << Server().Output();
   EXPECT_EQ(SupportLogFaults(world_), "");
 }
 

@@ -25,7 +25,6 @@
 #include "platform/os/posix_socket.h"
 #include "protocol/account_data.h"
 #include "protocol/chat_writers.h"
-#include "support/extreme_fill.h"
 #include "support/peer_session_test.h"
 #include "support/random_fill.h"
 #include "support/window_views.h"
@@ -244,28 +243,7 @@ TEST_F(ConnectionFaultsTest, ASecondLoginWhileConnectingAsksToWaitAndSendsOneLog
 // unknown and the connection ends, back at the connect window, ready for the next login.
 TEST_F(ConnectionFaultsTest, EveryMessageWithEveryFieldAtItsExtremeIsSurvived) {
   EnterGame();
-  std::set<std::string> ended;
-  ForEachMessage(ServerMessagesWithFields{}, [&]<class M>() {
-    for (Extreme extreme : {Extreme::Highest, Extreme::Lowest}) {
-      const std::string name = std::to_string(M::kId) + (extreme == Extreme::Highest ? " highest" : " lowest");
-      SCOPED_TRACE(name);
-      Bytes bytes = ExtremeMessage<M>(extreme);
-      const Bytes probe = Probe();
-      bytes.insert(bytes.end(), probe.begin(), probe.end());
-      SendWhilePassing(bytes);
-      EXPECT_TRUE(PassUntil([&] { return ProbeArrived() || GameSocket()->IsClosed(); }));
-      while (Dialogs().TopMessage()) Dialogs().Answer(MsgBoxResult::OK);
-      while (Dialogs().TopInput()) Dialogs().AnswerInput("");
-      if (!Playing()) {
-        ended.insert(name);
-        ASSERT_TRUE(PassUntil([] { return GameSocket()->IsClosed(); }));
-        ExpectBackAtConnectWindow();
-        EnterGame();
-      }
-      ExpectStillPlaying();
-      Forms().UnloadAllExcept({FormId::frmMain});
-    }
-  });
+  const std::set<std::string> ended = PlayEveryMessageAtItsExtremes([] {});  // headless: nothing drawn
   // The three crafting lists: their counts are signed.
   EXPECT_EQ(ended, (std::set<std::string>{"62 lowest", "63 lowest", "64 lowest"}));
 }

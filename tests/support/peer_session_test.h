@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <initializer_list>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,11 +25,13 @@
 #include "core/views/account_windows.h"
 #include "net/connection_socket.h"
 #include "net/connection_state.h"
+#include "net/messages/server_catalogue.h"
 #include "net/messages/server_session.h"
 #include "net/messages/server_world.h"
 #include "net/queues.h"
 #include "net/wire.h"
 #include "platform/os/socket_errors.h"
+#include "support/extreme_fill.h"
 #include "support/scripted_peer.h"
 
 namespace kal::test {
@@ -144,6 +147,41 @@ class PeerSessionTest : public Base {
     peer_.Send(Probe());
     EXPECT_TRUE(Base::PassUntil([this] { return ProbeArrived(); }));
     EXPECT_TRUE(Playing());
+  }
+
+  // Every server message with fields, alone, in game, with every field at its highest and
+  // then at its lowest, each followed by a probe. `draw` runs once the client has handled it
+  // (or ended the connection) with whatever it opened still open, and again once only the
+  // game window is left. A message that ends the connection must leave the client back at
+  // the connect window, ready for the next login; the client plays on after every one.
+  // Returns the names ("62 lowest") of the messages that ended the connection.
+  template <class Draw>
+  std::set<std::string> PlayEveryMessageAtItsExtremes(const Draw& draw) {
+    std::set<std::string> ended;
+    ForEachMessage(ServerMessagesWithFields{}, [&]<class M>() {
+      for (Extreme extreme : {Extreme::Highest, Extreme::Lowest}) {
+        const std::string name = std::to_string(M::kId) + (extreme == Extreme::Highest ? " highest" : " lowest");
+        SCOPED_TRACE(name);
+        Bytes bytes = ExtremeMessage<M>(extreme);
+        const Bytes probe = Probe();
+        bytes.insert(bytes.end(), probe.begin(), probe.end());
+        SendWhilePassing(bytes);
+        EXPECT_TRUE(Base::PassUntil([&] { return ProbeArrived() || GameSocket()->IsClosed(); }));
+        draw();
+        while (Dialogs().TopMessage()) Dialogs().Answer(MsgBoxResult::OK);
+        while (Dialogs().TopInput()) Dialogs().AnswerInput("");
+        if (!Playing()) {
+          ended.insert(name);
+          ASSERT_TRUE(Base::PassUntil([] { return GameSocket()->IsClosed(); }));
+          ExpectBackAtConnectWindow();
+          EnterGame();
+        }
+        ExpectStillPlaying();
+        Forms().UnloadAllExcept({FormId::frmMain});
+        draw();
+      }
+    });
+    return ended;
   }
 
   // Back at the connect window with nothing of the connection or its session left over.

@@ -47,7 +47,7 @@ class StaffPanelsTest : public GameE2eTest {
     int n = 0;
     for (const kal::PanelButton& b : PanelButtons()) {
       if (b.tab != tab) continue;
-      if (b.caption == caption) return panel_gm_layout::Button(n);
+      if (b.caption == caption) return panel_gm_layout::kButtons.At(n);
       ++n;
     }
     ADD_FAILURE() << caption;
@@ -227,7 +227,7 @@ TEST_F(StaffPanelsTest, SearchFollowBetsAndTheCityPanel) {
   ASSERT_TRUE(Forms().IsVisible(FormId::frmPanelGMS));
   Frames(2);
   KeepPicture("staff_frmPanelGMS");
-  ClickOn(FormId::frmPanelGMS, city_panel_layout::City(0));  // "Dovidiriro": map 1, 50 50
+  ClickOn(FormId::frmPanelGMS, city_panel_layout::kCities.At(0));  // "Dovidiriro": map 1, 50 50
   const bool there = PassUntil([] {
     const TilePosition me = Session().UserPosition;
     return std::abs(me.X - 50) <= 1 && std::abs(me.Y - 50) <= 1;

@@ -26,8 +26,8 @@ std::string UnderResources(std::string gamePath) {
 
 void WriteOne(const TextPainter& text, const OutputFolder& out, const ClanWindowPicture& p) {
   Image img = WindowBackground(text, p.width, p.height, p.title);
-  for (const WindowSlot& s : p.insets) WindowInset(img, s.x, s.y, s.w, s.h);
-  for (const ClanLabelPlace& l : p.labels) WindowLabel(text, img, l.text, l.x, l.y + 14, 13);
+  for (const WindowSlot& s : p.insets) WindowInset(img, s);
+  for (const ClanLabelPlace& l : p.labels) WindowLabel(text, img, l.text, l.x, l.y + 14);
   WriteWindowPicture(out, UnderResources(p.background), img);
   for (const ClanButtonPlace& b : p.buttons)
     WriteWindowButton(out, text, UnderResources(b.picture), b.caption, b.slot.w, b.slot.h);

@@ -11,54 +11,43 @@
 namespace kal::data {
 namespace {
 
-void Sunken(Image& img, const WindowSlot& s) { WindowInset(img, s.x, s.y, s.w, s.h); }
-
-// A button face painted into the background, where the window keeps a clickable area.
-void Plate(const TextPainter& text, Image& img, const WindowSlot& s, const std::string& caption) {
-  img.Paste(WindowButtonPlate(text, s.w, s.h, caption), s.x, s.y);
-}
-
-void Label(const TextPainter& text, Image& img, const std::string& s, int x, int baseline) {
-  WindowLabel(text, img, s, x, baseline, 13);
-}
-
 void PartyPictures(const TextPainter& text, const OutputFolder& out) {
   namespace L = party_layout;
   {
     Image img = WindowBackground(text, L::kWidth, L::kHeight, "Miembros del grupo");
-    Sunken(img, L::kRows);
-    Label(text, img, "Nombre", L::kUserLeft, L::kRows.y + 8);
-    Label(text, img, "Exp. %", L::kExpLeft, L::kRows.y + 8);
-    Label(text, img, "Oro %", L::kOroLeft, L::kRows.y + 8);
+    WindowInset(img, L::kRows);
+    WindowLabel(text, img, "Nombre", L::kUserLeft, L::kRows.y + 8);
+    WindowLabel(text, img, "Exp. %", L::kExpLeft, L::kRows.y + 8);
+    WindowLabel(text, img, "Oro %", L::kOroLeft, L::kRows.y + 8);
     for (int row = 0; row < 5; ++row) {
       const int top = L::kRowTop + row * L::kRowStep;
       WindowInset(img, L::kExpLeft, top, L::kShareWidth, L::kRowHeight);
       WindowInset(img, L::kOroLeft, top, L::kShareWidth, L::kRowHeight);
     }
-    Plate(text, img, L::kSave, "Guardar porcentajes");
-    Plate(text, img, L::kRequests, "Solicitudes");
-    Plate(text, img, L::kReward, "Obtenido");
-    Plate(text, img, L::kLeave, "Abandonar");
-    Plate(text, img, L::kClose, "X");
+    WindowPlate(text, img, L::kSave, "Guardar porcentajes");
+    WindowPlate(text, img, L::kRequests, "Solicitudes");
+    WindowPlate(text, img, L::kReward, "Obtenido");
+    WindowPlate(text, img, L::kLeave, "Abandonar");
+    WindowPlate(text, img, L::kClose, "X");
     WriteWindowPicture(out, "Grupos/GrupoMiembros.jpg", img);
   }
   {
     Image img = WindowBackground(text, L::kWidth, L::kHeight, "Solicitudes");
-    Sunken(img, L::kRequestList);
-    Plate(text, img, L::kAccept, "Aceptar");
-    Plate(text, img, L::kReject, "Rechazar");
-    Plate(text, img, L::kBack, "Volver");
-    Plate(text, img, L::kClose, "X");
+    WindowInset(img, L::kRequestList);
+    WindowPlate(text, img, L::kAccept, "Aceptar");
+    WindowPlate(text, img, L::kReject, "Rechazar");
+    WindowPlate(text, img, L::kBack, "Volver");
+    WindowPlate(text, img, L::kClose, "X");
     WriteWindowPicture(out, "Grupos/GrupoSolicitudes.jpg", img);
   }
   {
     Image img = WindowBackground(text, L::kWidth, L::kHeight, "Obtenido por el grupo");
-    Label(text, img, "Experiencia", 50, L::kExpGained.y + 16);
-    Sunken(img, L::kExpGained);
-    Label(text, img, "Oro", 50, L::kGoldGained.y + 16);
-    Sunken(img, L::kGoldGained);
-    Plate(text, img, L::kBack, "Volver");
-    Plate(text, img, L::kClose, "X");
+    WindowLabel(text, img, "Experiencia", 50, L::kExpGained.y + 16);
+    WindowInset(img, L::kExpGained);
+    WindowLabel(text, img, "Oro", 50, L::kGoldGained.y + 16);
+    WindowInset(img, L::kGoldGained);
+    WindowPlate(text, img, L::kBack, "Volver");
+    WindowPlate(text, img, L::kClose, "X");
     WriteWindowPicture(out, "Grupos/GrupoObtenido.jpg", img);
   }
   Image yes(L::kBonusSize, L::kBonusSize), no(L::kBonusSize, L::kBonusSize);
@@ -78,7 +67,7 @@ void RankingPictures(const TextPainter& text, const OutputFolder& out) {
   namespace L = ranking_layout;
   {
     Image img = WindowBackground(text, L::kWidth, L::kHeight, "Ranking");
-    Plate(text, img, L::kClose, "X");
+    WindowPlate(text, img, L::kClose, "X");
     WriteWindowPicture(out, "Ranking.jpg", img);
   }
   // Normal and roll-over pictures; the roll-over is the lighter plate of the account buttons.
@@ -97,10 +86,10 @@ void RankingPictures(const TextPainter& text, const OutputFolder& out) {
         {"CiudadanosMatados.jpg", "Ciudadanos matados"}, {"RankingOro.jpg", "Ranking de oro"},
         {"RankingRetos.jpg", "Ranking de retos"}, {"CriminalesMatados.jpg", "Criminales matados"}}) {
     Image img = WindowBackground(text, L::kResultWidth, L::kResultHeight, title);
-    Sunken(img, L::kPlaces);
+    WindowInset(img, L::kPlaces);
     for (int place = 1; place < 10; ++place)
       img.Fill(L::kPlaces.x + 8, L::kPlaceTop + place * L::kPlaceStep - 8, L::kPlaces.w - 16, 1, {96, 70, 36});
-    Plate(text, img, L::kResultClose, "X");
+    WindowPlate(text, img, L::kResultClose, "X");
     WriteWindowPicture(out, name, img);
   }
 }
@@ -109,17 +98,17 @@ void QuestPictures(const TextPainter& text, const OutputFolder& out) {
   {
     namespace L = quests_layout;
     Image img = WindowBackground(text, L::kWidth, L::kHeight, "Misiones");
-    Sunken(img, L::kList);
-    Sunken(img, L::kInfo);
-    Plate(text, img, L::kAbandon, "Abandonar");
-    Plate(text, img, L::kClose, "Cerrar");
+    WindowInset(img, L::kList);
+    WindowInset(img, L::kInfo);
+    WindowPlate(text, img, L::kAbandon, "Abandonar");
+    WindowPlate(text, img, L::kClose, "Cerrar");
     WriteWindowPicture(out, "Misiones.jpg", img);
   }
   namespace L = quest_info_layout;
   Image img = WindowBackground(text, L::kWidth, L::kHeight, "Información de la misión");
-  Sunken(img, L::kInfo);
-  Plate(text, img, L::kAccept, "Aceptar");
-  Plate(text, img, L::kReject, "Rechazar");
+  WindowInset(img, L::kInfo);
+  WindowPlate(text, img, L::kAccept, "Aceptar");
+  WindowPlate(text, img, L::kReject, "Rechazar");
   WriteWindowPicture(out, "InfoMision.jpg", img);
 }
 
@@ -131,12 +120,12 @@ void ProfilePicture(const TextPainter& text, const OutputFolder& out) {
   for (size_t i = 0; i < 24; ++i) {
     const WindowSlot s = L::Achievement(i);
     const Rgb colour = i < 5 ? Rgb{212, 172, 70} : i < 11 ? Rgb{190, 60, 50} : i < 17 ? Rgb{70, 120, 200} : Rgb{80, 170, 90};
-    WindowInset(img, s.x, s.y, s.w, s.h);
+    WindowInset(img, s);
     img.Ellipse(float(s.x) + float(s.w) / 2, float(s.y) + float(s.h) / 2, 15, 15, Shade(colour, 0.6f));
     img.Ellipse(float(s.x) + float(s.w) / 2, float(s.y) + float(s.h) / 2, 12, 12, colour);
     text.DrawCentered(img, std::to_string(i + 1), s.x + s.w / 2, s.y + s.h / 2 + 5, 13, true, {250, 240, 220});
   }
-  Plate(text, img, L::kClose, "X");
+  WindowPlate(text, img, L::kClose, "X");
   WriteWindowPicture(out, "Perfil.jpg", img);
 }
 
@@ -144,16 +133,16 @@ void TravelAndTipPictures(const TextPainter& text, const OutputFolder& out) {
   {
     namespace L = travel_layout;
     Image img = WindowBackground(text, L::kWidth, L::kHeight, "Viajes");
-    Sunken(img, L::kList);
-    Label(text, img, "Precio:", L::kList.x, L::kPrice.y + 16);
-    Sunken(img, L::kPrice);
-    Plate(text, img, L::kTravel, "Viajar");
-    Plate(text, img, L::kCancel, "Cancelar");
+    WindowInset(img, L::kList);
+    WindowLabel(text, img, "Precio:", L::kList.x, L::kPrice.y + 16);
+    WindowInset(img, L::kPrice);
+    WindowPlate(text, img, L::kTravel, "Viajar");
+    WindowPlate(text, img, L::kCancel, "Cancelar");
     WriteWindowPicture(out, "Viajes.jpg", img);
   }
   namespace L = tip_layout;
   Image img = WindowBackground(text, L::kWidth, L::kHeight, "Kalvoria MO");
-  Sunken(img, L::kTip);
+  WindowInset(img, L::kTip);
   WriteWindowPicture(out, "Tip.jpg", img);
 }
 

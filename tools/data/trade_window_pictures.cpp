@@ -11,33 +11,33 @@ namespace {
 
 void WriteMerchantPicture(const TextPainter& text, const OutputFolder& out) {
   Image img = WindowBackground(text, 520, 440, "Comerciar");
-  WindowLabel(text, img, "Comerciante", 24, 54, 13);
-  WindowLabel(text, img, "Inventario", 272, 54, 13);
+  WindowLabel(text, img, "Comerciante", 24, 54);
+  WindowLabel(text, img, "Inventario", 272, 54);
   WindowInset(img, 24, 60, 224, 256);
   WindowInset(img, 272, 60, 224, 256);
   WindowInset(img, 20, 320, 480, 66);  // the item's name, price and range
-  WindowLabel(text, img, "Cantidad:", 150, 414, 13);
+  WindowLabel(text, img, "Cantidad:", 150, 414);
   WindowInset(img, 216, 398, 104, 22);
   WriteWindowPicture(out, "Comerciar.jpg", img);
 }
 
 void WriteBankPicture(const TextPainter& text, const OutputFolder& out) {
   Image img = WindowBackground(text, 500, 420, "B\xC3\xB3veda");
-  WindowLabel(text, img, "Objetos guardados", 20, 54, 13);
-  WindowLabel(text, img, "Inventario", 20, 240, 13);
+  WindowLabel(text, img, "Objetos guardados", 20, 54);
+  WindowLabel(text, img, "Inventario", 20, 240);
   WindowInset(img, 20, 60, 320, 128);
   WindowInset(img, 20, 246, 320, 96);
   WindowInset(img, 346, 60, 142, 84);  // the bank item's details
   WindowInset(img, 346, 246, 142, 84);  // the player's item's details
   WindowInset(img, 150, 199, 70, 22);
-  WindowLabel(text, img, "Oro en la b\xC3\xB3veda:", 150, 358, 13);
+  WindowLabel(text, img, "Oro en la b\xC3\xB3veda:", 150, 358);
   WindowInset(img, 150, 375, 90, 22);
   WriteWindowPicture(out, "Boveda.jpg", img);
 }
 
 void WriteAmountPicture(const TextPainter& text, const OutputFolder& out) {
   Image img = WindowBackground(text, 260, 150, "Tirar");
-  WindowLabel(text, img, "Cantidad:", 30, 56, 13);
+  WindowLabel(text, img, "Cantidad:", 30, 56);
   WindowInset(img, 30, 62, 200, 22);
   WriteWindowPicture(out, "Cantidad.jpg", img);
 }

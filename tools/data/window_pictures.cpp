@@ -370,6 +370,10 @@ void WindowLabel(const TextPainter& text, Image& img, const std::string& s, int 
 Image WindowButtonPlate(const TextPainter& text, int w, int h, const std::string& caption) {
   return Button(text, w, h, caption, ButtonState::Normal);
 }
+void WindowInset(Image& img, const WindowSlot& slot) { Inset(img, slot.x, slot.y, slot.w, slot.h); }
+void WindowPlate(const TextPainter& text, Image& img, const WindowSlot& slot, const std::string& caption) {
+  img.Paste(WindowButtonPlate(text, slot.w, slot.h, caption), slot.x, slot.y);
+}
 void WriteWindowPicture(const OutputFolder& out, const std::string& name, const Image& img) { Write(out, name, img); }
 void WriteWindowButton(const OutputFolder& out, const TextPainter& text, const std::string& name,
                        const std::string& caption, int w, int h) {

@@ -57,6 +57,14 @@ bool DoubleClickList(const char* id, const WindowSlot& slot, const std::vector<s
   return doubled;
 }
 
+void DrawCaptionedLists(EventWindow& window, bool pictured, std::initializer_list<CaptionedList> lists) {
+  for (const CaptionedList& list : lists)
+    PlainLabel(pictured, float(list.slot.x), float(list.slot.y - 20), list.caption);
+  InsetFrames frames(pictured);
+  for (const CaptionedList& list : lists)
+    if (DoubleClickList(list.id, list.slot, list.items, list.selected)) window.Later(list.doubleClicked);
+}
+
 bool BoxAt(bool pictured, const WindowSlot& slot, const char* label, const char* id, std::string& text) {
   return SlotTextBox(Slot{float(slot.x), float(slot.y), float(slot.w)}, pictured, label, id, text);
 }

@@ -3,6 +3,7 @@
 // program folder (its insets and button faces painted in; plain widgets in the same places
 // when it is missing), the drag by the background, keys for the focused window, and a
 // button's work run at the start of the window's next frame.
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +46,18 @@ class EventWindow {
 
 // A list over its slot; `selected` follows the clicked row. True on a double click.
 bool DoubleClickList(const char* id, const WindowSlot& slot, const std::vector<std::string>& items, int& selected);
+// A list with its caption above it (painted in the picture, or drawn) whose double click
+// runs `doubleClicked` next frame.
+struct CaptionedList {
+  const char* caption;
+  const char* id;
+  const WindowSlot& slot;
+  const std::vector<std::string>& items;
+  int& selected;
+  void (*doubleClicked)();
+};
+// The lists of a window that moves characters between lists, in the picture's insets.
+void DrawCaptionedLists(EventWindow& window, bool pictured, std::initializer_list<CaptionedList> lists);
 // A text box over its slot (the label painted in the picture, or drawn above it). True on Enter.
 bool BoxAt(bool pictured, const WindowSlot& slot, const char* label, const char* id, std::string& text);
 // A value written inside its slot.

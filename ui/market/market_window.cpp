@@ -13,20 +13,15 @@ namespace kal {
 namespace {
 
 namespace L = pjs_mmo_layout;
-constexpr FormId kForm = FormId::FrmPjsMmo;
-
-EventWindow window(kForm, "\\RECURSOS\\MercadoPjs.jpg", L::kWidth, L::kHeight);
+EventWindow window(FormId::FrmPjsMmo, "\\RECURSOS\\MercadoPjs.jpg", L::kWidth, L::kHeight);
 
 void DrawLists(bool pictured) {
   MarketView& v = EventWindows().PjsMmo;
-  PlainLabel(pictured, float(L::kMercado.x), float(L::kMercado.y - 20), "Publicaciones");
-  PlainLabel(pictured, float(L::kPjs.x), float(L::kPjs.y - 20), "Tus personajes");
-  PlainLabel(pictured, float(L::kCopyPjs.x), float(L::kCopyPjs.y - 20), "A publicar");
-  InsetFrames frames(pictured);
-  if (DoubleClickList("##lstMercado", L::kMercado, v.lstMercado, v.SelectedMercado)) window.Later(MarketInfoButton);
-  if (DoubleClickList("##lstPjs", L::kPjs, v.lstPjs, v.SelectedPjs)) window.Later(MarketCharacterDoubleClicked);
-  if (DoubleClickList("##lstCopyPjs", L::kCopyPjs, v.lstCopyPjs, v.SelectedCopyPjs))
-    window.Later(MarketChosenCharacterDoubleClicked);
+  DrawCaptionedLists(window, pictured,
+                     {{"Publicaciones", "##lstMercado", L::kMercado, v.lstMercado, v.SelectedMercado, MarketInfoButton},
+                      {"Tus personajes", "##lstPjs", L::kPjs, v.lstPjs, v.SelectedPjs, MarketCharacterDoubleClicked},
+                      {"A publicar", "##lstCopyPjs", L::kCopyPjs, v.lstCopyPjs, v.SelectedCopyPjs,
+                       MarketChosenCharacterDoubleClicked}});
 }
 
 bool DrawBoxes(bool pictured) {

@@ -13,21 +13,16 @@ namespace kal {
 namespace {
 
 namespace L = info_mmo_layout;
-constexpr FormId kForm = FormId::FrmInfoMmo;
-
-EventWindow window(kForm, "\\RECURSOS\\MercadoPublicacion.jpg", L::kWidth, L::kHeight);
+EventWindow window(FormId::FrmInfoMmo, "\\RECURSOS\\MercadoPublicacion.jpg", L::kWidth, L::kHeight);
 
 void DrawLists(bool pictured) {
   MarketAccountView& v = EventWindows().InfoMmo;
-  PlainLabel(pictured, float(L::kPjs.x), float(L::kPjs.y - 20), "Personajes");
-  PlainLabel(pictured, float(L::kAccount.x), float(L::kAccount.y - 20), "Tus personajes");
-  PlainLabel(pictured, float(L::kCopyAccount.x), float(L::kCopyAccount.y - 20), "Ofreces");
-  InsetFrames frames(pictured);
-  if (DoubleClickList("##lstPjs", L::kPjs, v.lstPjs, v.SelectedPjs)) window.Later(PublicationCharacterDoubleClicked);
-  if (DoubleClickList("##lstAccount", L::kAccount, v.lstAccount, v.SelectedAccount))
-    window.Later(PublicationAccountDoubleClicked);
-  if (DoubleClickList("##lstCopyAccount", L::kCopyAccount, v.lstCopyAccount, v.SelectedCopyAccount))
-    window.Later(PublicationOfferedDoubleClicked);
+  DrawCaptionedLists(window, pictured,
+                     {{"Personajes", "##lstPjs", L::kPjs, v.lstPjs, v.SelectedPjs, PublicationCharacterDoubleClicked},
+                      {"Tus personajes", "##lstAccount", L::kAccount, v.lstAccount, v.SelectedAccount,
+                       PublicationAccountDoubleClicked},
+                      {"Ofreces", "##lstCopyAccount", L::kCopyAccount, v.lstCopyAccount, v.SelectedCopyAccount,
+                       PublicationOfferedDoubleClicked}});
 }
 
 void DrawPublicationWindow() {

@@ -51,7 +51,7 @@ void DrawTabButtons() {
   for (const PanelButton& b : PanelButtons()) {
     if (b.tab != tab) continue;
     ImGui::PushID(n);
-    if (SlotButton(L::Button(n++), std::string(b.caption).c_str())) window.Later(b.press);
+    if (SlotButton(L::kButtons.At(n++), std::string(b.caption).c_str())) window.Later(b.press);
     ImGui::PopID();
   }
 }

@@ -29,7 +29,7 @@ void DrawIntegrityButtons() {
 void DrawCityButtons() {
   int n = 0;
   for (const CityTeleport& city : kCityTeleports)
-    if (SlotButton(L::City(n++), std::string(city.caption).c_str())) window.Later([&city] { TeleportToCity(city); });
+    if (SlotButton(L::kCities.At(n++), std::string(city.caption).c_str())) window.Later([&city] { TeleportToCity(city); });
 }
 
 void DrawPanelGms() {
