@@ -14,6 +14,8 @@ namespace kal::server {
 
 namespace {
 
+constexpr int kBusyWaitMs = 5000;
+
 constexpr const char* kSchema = R"sql(
 CREATE TABLE IF NOT EXISTS accounts (
   id INTEGER PRIMARY KEY,
@@ -203,6 +205,9 @@ AccountStore::AccountStore(const std::filesystem::path& file, int hashIterations
     sqlite3_close(db_);
     throw std::runtime_error("No se pudo abrir la base de datos: " + error);
   }
+  // Another writer on the file (kalvoria-server --grant beside a running server) holds the
+  // lock only briefly; without a wait its write would fail and end the server.
+  sqlite3_busy_timeout(db_, kBusyWaitMs);
   try {
     Exec(db_, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
     Exec(db_, kSchema);

@@ -2,11 +2,13 @@
 // afterwards all of them hold the same save, so gold handed from one to another is neither
 // lost nor doubled.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <chrono>
 #include <filesystem>
 #include <memory>
 #include <random>
+#include <thread>
 #include <vector>
 
 #include "server/account_store.h"
@@ -74,6 +76,29 @@ TEST(CrashSafeStore, AKillWhileSavingEveryCharacterKeepsOneWholeSave) {
     }
     EXPECT_EQ(gold, int64_t{kGoldEach} * kCharacters);
   }
+  std::filesystem::remove_all(folder);
+}
+
+// A second writer on the file, as `kalvoria-server --grant` beside a running server: the
+// store waits for its lock instead of failing.
+TEST(CrashSafeStore, AnotherWriterHoldingTheFileIsWaitedFor) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("kal_busy_store_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path database = folder / "cuentas.db";
+  server::AccountStore store(database, 1000);
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(database.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr), SQLITE_OK);
+  std::thread release([other] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    sqlite3_exec(other, "COMMIT;", nullptr, nullptr, nullptr);
+  });
+  EXPECT_NO_THROW(EXPECT_TRUE(store.CreateAccount("tardio", "clave123", "1234", "tardio@correo.com")));
+  release.join();
+  sqlite3_close(other);
+  EXPECT_TRUE(store.FindAccount("tardio").has_value());
   std::filesystem::remove_all(folder);
 }
 
