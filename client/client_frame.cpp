@@ -6,18 +6,21 @@
 // when something may have changed (core/redraw_pacer.h).
 #include <SDL.h>
 
+#include <cstdio>
 #include <string>
 
 #include "capture/capture_screen.h"
 #include "client/client.h"
 #include "client/client_devices.h"
 #include "core/clock.h"
+#include "core/frame_times.h"
 #include "core/main_loop.h"
 #include "core/process_state.h"
 #include "core/redraw_pacer.h"
 #include "core/run_step.h"
 #include "core/session_state.h"
 #include "core/views/main_window_view.h"
+#include "engine/characters.h"
 #include "engine/tile_engine.h"
 #include "net/connection_send.h"
 #include "net/connection_socket.h"
@@ -80,6 +83,18 @@ void TakeEventsDrawAndPresent(bool frameDrawn) {
   ReportProgress();
 }
 
+int CharactersInView() {
+  int inView = 0;
+  for (int index = 1; index <= HighestCharIndex(); ++index)
+    if (CharacterAt(index).InUse && IsInViewRange(index)) ++inView;
+  return inView;
+}
+
+void ReportFrameTime() {
+  static FrameTimes times;
+  if (const auto line = times.Frame(GetTickCount(), CharactersInView())) std::fprintf(stderr, "%s\n", line->c_str());
+}
+
 }  // namespace
 
 void FramePass() {
@@ -89,6 +104,7 @@ void FramePass() {
     Process().RoofAlpha = FadeRoof(Process().RoofAlpha, Session().UnderRoof);
     RunStep("UpdateFireSound", UpdateFireSound);
     RunStep("PollMovementKeys", PollKeysAndWindowTimers);
+    if (frameDrawn && Process().ReportFrameTimes) ReportFrameTime();
   }
   if (FrameRateUpdateDue() && Process().ShowFpsLabel) MainView().Fps = std::to_string(Engine().FramesPerSecond);
   RunStep("FlushOutgoingQueue", FlushOutgoingQueue);

@@ -133,6 +133,7 @@ void MakeSurfaceCache() {
 
 void ApplyCommandLine() {
   if (startupCommandLine.noResolutionChange) Process().NoResolutionChange = true;
+  Process().ReportFrameTimes = startupCommandLine.frameTimes;
 }
 
 void LoadHandCursorWhenPresent() {

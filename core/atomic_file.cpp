@@ -10,6 +10,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "core/stale_temporaries.h"
+
 namespace kal {
 
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& file, size_t maxBytes,
@@ -57,6 +59,7 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
   std::error_code ec;
   if (file.empty() || std::filesystem::is_directory(file, ec)) return false;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+  RemoveStaleTemporaries(file);
   const std::filesystem::path temp = TemporaryNameFor(file);
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) return false;

@@ -16,7 +16,8 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& file, size
 
 // Writes `bytes` to a temporary file in the target's folder (created if missing), flushes
 // it to disk and renames it over `file`. False when any step fails; the old file is then
-// untouched and no temporary file is left behind.
+// untouched and no temporary file is left behind. Temporaries of `file` left by killed
+// processes are removed first (core/stale_temporaries.h).
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
 
 }  // namespace kal

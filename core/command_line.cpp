@@ -30,6 +30,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, const char* e
       result.windowed = true;
     } else if (arg == "--timings") {
       result.timings = true;
+    } else if (arg == "--frame-times") {
+      result.frameTimes = true;
     } else if (arg == "--home") {
       if (i + 1 < args.size() && !args[i + 1].empty()) {
         result.homeFolder = args[++i];
@@ -46,10 +48,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, const char* e
 }
 
 std::string CommandLineUsage() {
-  return "Uso: kalvoria [--home CARPETA] [--windowed] [--timings] [/NORES] [/UPTODATE]\n"
+  return "Uso: kalvoria [--home CARPETA] [--windowed] [--timings] [--frame-times] [/NORES] [/UPTODATE]\n"
          "  --home CARPETA  carpeta del programa (por defecto $KALVORIA_HOME o la del ejecutable)\n"
          "  --windowed      en ventana, sin la pregunta de pantalla completa\n"
          "  --timings       escribe en stderr cu\xC3\xA1nto tarda cada paso del arranque\n"
+         "  --frame-times   escribe en stderr, cada segundo, los intervalos entre im\xC3\xA1genes\n"
          "  /NORES          no cambiar la resolucion de pantalla\n"
          "  /UPTODATE       aceptado, sin efecto\n"
          "  --help          muestra esta ayuda\n";

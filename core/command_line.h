@@ -3,7 +3,8 @@
 // mode) and "/UPTODATE" (accepted, no effect), plus "--home DIR" for the program folder
 // (else the environment's KALVORIA_HOME), "--windowed" (answers the start-up question
 // about full screen with No without asking: scripts and tests that cannot press a key),
-// "--timings" (how long each start-up step takes, on stderr) and "--help".
+// "--timings" (how long each start-up step takes, on stderr), "--frame-times" (the
+// intervals between frames and the characters in view, once a second, on stderr) and "--help".
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@ struct CommandLine {
   bool noResolutionChange = false;
   bool windowed = false;
   bool timings = false;
+  bool frameTimes = false;
   bool help = false;
   std::optional<std::string> homeFolder;
   std::string error;  // set when an option is missing its value

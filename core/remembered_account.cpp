@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/atomic_file.h"
+#include "core/stale_temporaries.h"
 #include "core/ini_file.h"
 #include "core/paths.h"
 #include "core/text_encoding.h"
@@ -56,8 +57,9 @@ bool WritePrivateFile(const std::filesystem::path& file, std::string_view bytes)
   std::error_code ec;
   if (file.empty() || std::filesystem::is_directory(file, ec)) return false;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+  RemoveStaleTemporaries(file);
   std::filesystem::path temp = file;
-  temp += ".tmp" + std::to_string(::getpid());
+  temp += ".tmp" + std::to_string(::getpid()) + "-0";
   ::unlink(temp.c_str());
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (fd < 0) return false;

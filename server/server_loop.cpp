@@ -23,6 +23,16 @@ constexpr size_t kMaxQueuedOutput = 256 * 1024;  // a client that reads nothing 
 
 void NonBlocking(int fd) { fcntl(fd, F_SETFL, fcntl(fd, F_GETFL, 0) | O_NONBLOCK); }
 
+// Bytes left unread at close make the kernel reset the connection, and a reset throws away
+// what the client has not yet received (a refusal, the last state at shutdown): they are
+// read and dropped first, so the close is an orderly end. Bounded, against a flood.
+void CloseAfterDiscardingUnread(int fd) {
+  uint8_t buffer[4096];
+  for (int reads = 0; reads < 64 && recv(fd, buffer, sizeof buffer, MSG_DONTWAIT) > 0; ++reads) {
+  }
+  close(fd);
+}
+
 }  // namespace
 
 ServerLoop::ServerLoop(GameServer& game, const std::string& address, uint16_t port) : game_(game) {
@@ -141,7 +151,7 @@ void ServerLoop::Flush(int id, Peer& p) {
 void ServerLoop::ClosePeer(int id) {
   auto it = peers_.find(id);
   if (it == peers_.end()) return;
-  close(it->second.Fd);
+  CloseAfterDiscardingUnread(it->second.Fd);
   peers_.erase(it);
   game_.Close(id);
 }

@@ -37,6 +37,8 @@ TEST(CommandLine, HomeFolderAndHelp) {
   EXPECT_TRUE(ParseCommandLine({"--help"}, nullptr).help);
   EXPECT_TRUE(ParseCommandLine({"--windowed", "--timings"}, nullptr).timings);
   EXPECT_FALSE(ParseCommandLine({"/TIMINGS"}, nullptr).timings);
+  EXPECT_TRUE(ParseCommandLine({"--frame-times"}, nullptr).frameTimes);
+  EXPECT_FALSE(ParseCommandLine({"--timings"}, nullptr).frameTimes);
   EXPECT_FALSE(CommandLineUsage().empty());
 }
 

@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <thread>
 
 #include "protocol/messages/client_chat.h"
@@ -110,6 +112,30 @@ TEST(ServerLoopback, AWrongPasswordGetsTheErrorAndTheConnectionCloses) {
   ASSERT_TRUE(error);
   EXPECT_EQ(error->Text, "Nombre de cuenta o contraseña incorrectos.");
   EXPECT_TRUE(c.WaitForClose());
+}
+
+// The server stopping (SIGTERM) with bytes of a client still unread ends the connection in
+// order: a reset would throw away what the client had not yet received.
+TEST(ServerLoopback, StoppingWithUnreadBytesEndsTheConnectionWithoutAReset) {
+  ServerFixture f;
+  server::GameServer& game = f.Start();
+  server::ServerLoop loop(game, "127.0.0.1", 0);
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_port = htons(loop.Port());
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  loop.RunOnce(1000);  // accepted
+  const std::vector<uint8_t> ping = EncodeMessage(ClientPing{});
+  ASSERT_EQ(send(fd, ping.data(), ping.size(), MSG_NOSIGNAL), ssize_t(ping.size()));
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));  // there, not yet read
+  loop.CloseAll();
+  pollfd p{fd, POLLIN, 0};
+  ASSERT_EQ(poll(&p, 1, 10000), 1);
+  uint8_t byte = 0;
+  EXPECT_EQ(recv(fd, &byte, 1, 0), 0) << std::strerror(errno);
+  close(fd);
 }
 
 }  // namespace

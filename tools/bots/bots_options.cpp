@@ -30,6 +30,10 @@ BotsOptions ParseBotsOptions(const std::vector<std::string>& args) {
       o.help = true;
       continue;
     }
+    if (a == "--reconnect") {
+      o.reconnect = true;
+      continue;
+    }
     if (i + 1 >= args.size()) {
       o.error = "Falta el valor de " + a + ".";
       return o;
@@ -46,6 +50,8 @@ BotsOptions ParseBotsOptions(const std::vector<std::string>& args) {
       o.seconds = number;
     } else if (a == "--prefix" && ValidPrefix(value)) {
       o.prefix = value;
+    } else if (a == "--state" && !value.empty()) {
+      o.stateFile = value;
     } else {
       o.error = "Valor inválido para " + a + ": " + value + ".";
       return o;
@@ -61,9 +67,13 @@ std::string BotsUsage() {
          "  --bots N      personajes, 1 a 1000 (10)\n"
          "  --seconds S   duración del juego, en segundos (60)\n"
          "  --prefix X    letras del nombre de las cuentas y personajes (bot)\n"
-         "Cada personaje entra (creando su cuenta y su personaje la primera vez), camina, habla y\n"
-         "ataca; al final se informa de los mensajes por segundo, la ida y vuelta (p50, p99),\n"
-         "las negativas del servidor y las desconexiones.\n";
+         "  --reconnect   si el servidor cae, esperar a que vuelva y entrar de nuevo\n"
+         "  --state F     escribir en F el último estado confirmado de cada personaje (posición,\n"
+         "                oro, inventario) cuando todos han perdido la conexión y al final\n"
+         "Cada personaje entra (creando su cuenta y su personaje la primera vez), camina cerca de\n"
+         "donde entró, habla, ataca y comercia con su pareja (1 y 2, 3 y 4...); al final se informa\n"
+         "de los mensajes por segundo, la ida y vuelta (p50, p99), los comercios por minuto, el oro\n"
+         "y los objetos de todos (iguales al entrar y al final), las negativas y las desconexiones.\n";
 }
 
 }  // namespace kal::bots

@@ -12,6 +12,8 @@ struct BotsOptions {
   int bots = 10;
   int seconds = 60;
   std::string prefix = "bot";  // accounts <prefix>1..N; characters named from it in letters
+  bool reconnect = false;      // the server may be restarted: lost bots log in again
+  std::string stateFile;       // where the bots' last acknowledged states are written
   bool help = false;
   std::string error;  // what is wrong with the command line, if anything
 };

@@ -40,6 +40,16 @@ std::string FormatLoadReport(const LoadFigures& f) {
          ", recibidos " + Fixed(static_cast<double>(f.messagesReceived) / seconds, 1) + "\n";
   out += "ida y vuelta (ms, " + std::to_string(f.roundTripsMs.size()) + " pings): p50 " +
          Fixed(Percentile(f.roundTripsMs, 0.5), 2) + ", p99 " + Fixed(Percentile(f.roundTripsMs, 0.99), 2) + "\n";
+  out += "comercios: " + std::to_string(f.tradesDone) + " hechos (" +
+         Fixed(static_cast<double>(f.tradesDone) * 60 / seconds, 1) + " por minuto), " +
+         std::to_string(f.tradesAbandoned) + " abandonados\n";
+  out += "bienes de todos al entrar: " + FormatGoods(f.goodsAtEntry) + "\n";
+  out += "bienes de todos al final: " + FormatGoods(f.goodsAtEnd) + "\n";
+  out += std::string("bienes conservados: ") + (f.goodsAtEntry == f.goodsAtEnd ? "sí" : "NO") + "\n";
+  if (!f.connectionsLost.empty() || f.reentries > 0) {
+    out += "conexiones perdidas (servidor reiniciado):" + Counts(f.connectionsLost);
+    out += "entradas de nuevo: " + std::to_string(f.reentries) + "\n";
+  }
   out += "negativas del servidor:" + Counts(f.refusals);
   out += "desconexiones:" + Counts(f.disconnects);
   return out;

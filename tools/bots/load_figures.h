@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/bots/bot_character.h"
+
 namespace kal::bots {
 
 struct LoadFigures {
@@ -17,6 +19,14 @@ struct LoadFigures {
   std::vector<double> entryMs;       // connect to the game's start
   std::map<std::string, int> refusals;     // the server's error windows, by text
   std::map<std::string, int> disconnects;  // connections lost in the world, by cause
+  // With reconnection: connections lost in the world (by cause) and entries after one.
+  std::map<std::string, int> connectionsLost;
+  int reentries = 0;
+  bool lostSinceLastState = false;  // a bot lost its connection since the state file was written
+  int tradesDone = 0;               // counted once, by the asking side
+  int tradesAbandoned = 0;          // gave up: partner out of reach or no answer
+  // Gold and items of every bot when it first entered, and at the end.
+  GoodsTotals goodsAtEntry, goodsAtEnd;
 };
 
 // The value below which `fraction` of the values lie (nearest rank); 0 for none.

@@ -1,8 +1,9 @@
-// kalvoria-bots: logs N scripted characters into the demo server and has them walk, talk
-// and attack for a given time, then reports the load: messages per second, round-trip
-// times, refusals and disconnects.
+// kalvoria-bots: logs N scripted characters into the demo server and has them walk, talk,
+// attack and trade for a given time, then reports the load: messages per second,
+// round-trip times, trades, the goods of all of them, refusals and disconnects.
 #include <poll.h>
 
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -33,6 +34,32 @@ void WaitForTraffic(const std::vector<std::unique_ptr<Bot>>& bots, int ms) {
   ::poll(fds.data(), fds.size(), ms);
 }
 
+// Every bot's last acknowledged state, one line each, replacing the file whole.
+bool WriteStates(const std::vector<std::unique_ptr<Bot>>& bots, const std::string& file) {
+  const std::string temporary = file + ".new";
+  {
+    std::ofstream out(temporary, std::ios::trunc);
+    for (const auto& bot : bots) out << bot->StateLine() << "\n";
+    if (!out.flush()) return false;
+  }
+  return std::rename(temporary.c_str(), file.c_str()) == 0;
+}
+
+void ReportStates(const std::vector<std::unique_ptr<Bot>>& bots, const std::string& file) {
+  if (file.empty()) return;
+  if (WriteStates(bots, file)) {
+    std::cout << "estado escrito: " << bots.size() << " personajes" << std::endl;
+  } else {
+    std::cerr << "kalvoria-bots: no se pudo escribir " << file << "\n";
+  }
+}
+
+bool AnyPlaying(const std::vector<std::unique_ptr<Bot>>& bots) {
+  for (const auto& bot : bots)
+    if (bot->Playing()) return true;
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -60,11 +87,27 @@ int main(int argc, char** argv) {
     while (started < bots.size() && now - begin >= std::chrono::milliseconds(50) * started) bots[started++]->Start(now);
     for (auto& bot : bots) bot->Step(now);
     if (!firstInWorld && figures.entered > 0) firstInWorld = now;
+    // The server went away: once every bot is out, their last states are kept for the
+    // comparison with what the server saved.
+    if (figures.lostSinceLastState && !AnyPlaying(bots)) {
+      figures.lostSinceLastState = false;
+      ReportStates(bots, options.stateFile);
+    }
     if (firstInWorld && now - *firstInWorld >= playFor) break;
     if (!firstInWorld && now - begin >= playFor + std::chrono::seconds(60)) break;  // nobody got in
     WaitForTraffic(bots, 5);
   }
   if (firstInWorld) figures.playSeconds = std::chrono::duration<double>(Clock::now() - *firstInWorld).count();
+  bool allPlaying = true;
+  for (auto& bot : bots) {
+    allPlaying = allPlaying && bot->Playing();
+    bot->Stop();
+    if (!bot->AtFirstEntry()) continue;
+    figures.goodsAtEntry.Add(*bot->AtFirstEntry());
+    figures.goodsAtEnd.Add(bot->Self());
+  }
+  ReportStates(bots, options.stateFile);
   std::cout << FormatLoadReport(figures);
-  return figures.entered == options.bots && figures.disconnects.empty() ? 0 : 2;
+  const bool kept = figures.goodsAtEntry == figures.goodsAtEnd;
+  return figures.entered == options.bots && allPlaying && figures.disconnects.empty() && kept ? 0 : 2;
 }
