@@ -109,6 +109,7 @@ bool StartEngine(IDrawDevice& device, std::unique_ptr<clsSurfaceManager> surface
 void StopEngine() {
   TileEngine& e = Engine();
   e.Surfaces.reset();  // releases its textures while the device still exists
+  ReleaseGroundCache(e.Ground, e.Device);
   if (e.Device && e.BackBuffer) e.Device->DestroyTexture(e.BackBuffer);
   e.BackBuffer = 0;
   e.Device = nullptr;

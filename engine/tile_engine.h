@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/draw_device.h"
+#include "engine/ground_cache.h"
 
 namespace kal {
 
@@ -54,6 +55,8 @@ struct TileEngine {
   bool FramePacing = true;      // 15.67 ms frames when on, 9 ms when off
   bool NightEffect = false;     // the game window's night check box
   bool WorkMacroRunning = false;
+  // The ground layers come from GroundCache instead of being drawn tile by tile each frame.
+  bool CacheGround = true;
 
   // A screenshot asked of this frame: set by RenderFrame from the session's request, taken
   // and cleared by the client once the whole frame (windows included) is drawn and before
@@ -63,6 +66,7 @@ struct TileEngine {
   // Drawing objects.
   IDrawDevice* Device = nullptr;
   TextureId BackBuffer = 0;
+  GroundCache Ground;
   std::unique_ptr<clsSurfaceManager> Surfaces;
   bool Running = false;
 };

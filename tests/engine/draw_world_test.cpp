@@ -46,6 +46,8 @@ class DrawWorldTest : public ::testing::Test {
     ASSERT_TRUE(StartEngine(device, std::make_unique<clsSurfaceManDyn>(SmallBitmap)));
     Engine().Surfaces->Initialize(&device, false, "", 255);
     Engine().FrameElapsedMs = 0;
+    // These cases follow each ground copy into the back buffer; the cache has its own.
+    Engine().CacheGround = false;
   }
   void TearDown() override {
     StopEngine();
@@ -55,6 +57,7 @@ class DrawWorldTest : public ::testing::Test {
     Engine().CombatEffects = true;
     Engine().FramePacing = true;
     Engine().ScreenshotDue = false;
+    Engine().CacheGround = true;
     ResetCharacters();
     ClearAllDamageNumbers();
     OverheadDialogs().RemoveAllDialogs();
