@@ -13,8 +13,14 @@ namespace {
 
 void DrawWhole(GrhInstance& grh, int x, int y, bool center, bool animate, CopyMode mode) {
   const auto frame = PlaceGrhFrame(grh, x, y, center, animate, FrameWrap::Continue);
-  if (!frame || !InsideBackBuffer(*frame)) return;
+  if (!frame || !InsideBackBuffer(*frame) || !ReachesView(*frame)) return;
   Engine().Device->Copy(frame->Surface, frame->Source, frame->X, frame->Y, mode);
+}
+
+// The part of the back buffer that can be seen.
+const PixelRect& ShownPart() {
+  const TileEngine& e = Engine();
+  return e.DrawViewOnly ? e.ViewSourceRect : e.BackBufferRect;
 }
 
 }  // namespace
@@ -43,6 +49,13 @@ std::optional<PlacedFrame> PlaceGrhFrame(GrhInstance& grh, int x, int y, bool ce
                      x, y};
 }
 
+bool ReachesView(const PlacedFrame& f) {
+  if (!Engine().DrawViewOnly) return true;
+  const PixelRect& view = Engine().ViewSourceRect;
+  return f.X < view.Right() && f.X + f.Source.W > view.X && f.Y < view.Bottom() &&
+         f.Y + f.Source.H > view.Y;
+}
+
 bool InsideBackBuffer(const PlacedFrame& f) {
   const PixelRect& back = Engine().BackBufferRect;
   return f.X >= 0 && f.Y >= 0 && f.X + f.Source.W <= back.W && f.Y + f.Source.H <= back.H;
@@ -62,7 +75,7 @@ void DrawGrhBlended(GrhInstance& grh, int x, int y, bool center, bool animate, u
   const PixelRect& back = Engine().BackBufferRect;
   frame->Source.W = std::min(frame->Source.W, back.W - frame->X);
   frame->Source.H = std::min(frame->Source.H, back.H - frame->Y);
-  if (frame->Source.W <= 0 || frame->Source.H <= 0) return;
+  if (frame->Source.W <= 0 || frame->Source.H <= 0 || !ReachesView(*frame)) return;
   Engine().Device->Copy(frame->Surface, frame->Source, frame->X, frame->Y, CopyMode::Blended,
                         alpha);
 }
@@ -83,11 +96,11 @@ void DrawTextCentered(int x, int y, std::string_view text, uint32_t color, bool 
 }
 
 void ApplyNightEffect() {
-  if (IDrawDevice* device = Engine().Device) device->Multiply(Engine().BackBufferRect, kNightTint);
+  if (IDrawDevice* device = Engine().Device) device->Multiply(ShownPart(), kNightTint);
 }
 
 void ClearView() {
-  if (IDrawDevice* device = Engine().Device) device->Fill(Engine().BackBufferRect, 0);
+  if (IDrawDevice* device = Engine().Device) device->Fill(ShownPart(), 0);
 }
 
 }  // namespace kal

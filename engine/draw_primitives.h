@@ -29,6 +29,9 @@ std::optional<PlacedFrame> PlaceGrhFrame(GrhInstance& grh, int x, int y, bool ce
                                          FrameWrap wrap);
 // A frame reaching outside the back buffer is not drawn whole.
 bool InsideBackBuffer(const PlacedFrame& frame);
+// Only the view of the back buffer is ever shown: a frame that misses it is placed (its
+// animation advances) but not copied, unless the engine draws the whole back buffer.
+bool ReachesView(const PlacedFrame& frame);
 
 // Without the colour key.
 void DrawGrhOpaque(GrhInstance& grh, int x, int y, bool center, bool animate);
@@ -42,10 +45,11 @@ void DrawTextShadowed(int x, int y, std::string_view text, uint32_t color);
 // Text centred on x, the shadow optional.
 void DrawTextCentered(int x, int y, std::string_view text, uint32_t color, bool shadow);
 
-// Night: the whole back buffer multiplied by a dark blue.
+// Night: the view multiplied by a dark blue (the rest of the back buffer is never shown,
+// and is tinted too only while the engine draws all of it).
 inline constexpr uint32_t kNightTint = 0xA06050;  // r 0x50, g 0x60, b 0xA0
 void ApplyNightEffect();
-// The whole back buffer black.
+// The view black (likewise).
 void ClearView();
 
 }  // namespace kal

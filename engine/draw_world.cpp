@@ -103,7 +103,7 @@ void DrawGround(const TileRange& inner, int tileX, int tileY, int offsetX, int o
     PlacedFrame f = p.Frame;
     f.X += offsetX;
     f.Y += offsetY;
-    if (InsideBackBuffer(f)) e.Device->Copy(f.Surface, f.Source, f.X, f.Y, p.Mode);
+    if (InsideBackBuffer(f) && ReachesView(f)) e.Device->Copy(f.Surface, f.Source, f.X, f.Y, p.Mode);
   }
 }
 

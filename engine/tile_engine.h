@@ -57,6 +57,9 @@ struct TileEngine {
   bool WorkMacroRunning = false;
   // The ground layers come from GroundCache instead of being drawn tile by tile each frame.
   bool CacheGround = true;
+  // Only the view of the back buffer is shown: copies that miss it are skipped, and the
+  // night tint and the blind view's black cover the view alone.
+  bool DrawViewOnly = true;
 
   // A screenshot asked of this frame: set by RenderFrame from the session's request, taken
   // and cleared by the client once the whole frame (windows included) is drawn and before
