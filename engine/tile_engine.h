@@ -6,6 +6,7 @@
 
 #include "engine/draw_device.h"
 #include "engine/ground_cache.h"
+#include "engine/view_recorder.h"
 
 namespace kal {
 
@@ -70,6 +71,12 @@ struct TileEngine {
   IDrawDevice* Device = nullptr;
   TextureId BackBuffer = 0;
   GroundCache Ground;
+  // The back buffer's drawing calls of the last frame, to leave a repeated picture alone.
+  ViewRecorder Recorder;
+  // Set by each RenderFrame: the back buffer holds a view to show, and it differs from the
+  // one the frame before left there.
+  bool ViewShown = false;
+  bool ViewChanged = false;
   std::unique_ptr<clsSurfaceManager> Surfaces;
   bool Running = false;
 };
@@ -94,12 +101,12 @@ void StopEngine();
 // Geometry and rectangles from the start parameters (no device needed).
 void SetEngineGeometry(const EngineStartParams& params);
 
-// One frame while logged in: scrolling, the world into the back buffer, the view copied
-// to the window target at the window's position (pixels, normally 0, 0), pacing, frame
-// rate and FrameTicks. The caller draws its windows over it and presents.
+// One frame while logged in: scrolling, the world and the overhead texts into the back
+// buffer (left alone when they would draw the same picture again), pacing, frame rate and
+// FrameTicks. The view goes to the window at the window's position (pixels, normally 0, 0)
+// when the caller composes a picture: CopyViewToWindow, its windows over it, present.
 void RenderFrame(int windowLeftPx = 0, int windowTopPx = 0);
-// The view of the back buffer copied to ViewScreenRect of the window target again (after
-// the platform cleared the window for a new picture).
+// The view of the back buffer copied to ViewScreenRect of the window target.
 void CopyViewToWindow();
 
 // Frame steps, exposed for tests and for callers that pace themselves.
