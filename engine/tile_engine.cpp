@@ -177,9 +177,18 @@ void RenderFrame(int windowLeftPx, int windowTopPx) {
   TileEngine& e = Engine();
   e.ViewScreenRect = {windowLeftPx + e.ViewLeft, windowTopPx + e.ViewTop, e.ViewWidth,
                       e.ViewHeight};
+  if (!DrawViewFrame()) return;
+  PaceFrame();
+  CountFrame(GetTickCount());
+  e.FrameElapsedMs = float(ElapsedSinceLast());
+  e.FrameTicks = e.FrameElapsedMs * e.EngineSpeed;
+}
+
+bool DrawViewFrame() {
+  TileEngine& e = Engine();
   SessionState& s = Session();
   e.ViewShown = e.ViewChanged = false;
-  if (!s.LoggedIn || !e.Running || EndRequested()) return;
+  if (!s.LoggedIn || !e.Running || EndRequested()) return false;
   AdvanceViewScroll();
   {
     const RecordingView recording(e);
@@ -191,10 +200,7 @@ void RenderFrame(int windowLeftPx, int windowTopPx) {
     e.ScreenshotDue = true;
     s.TakeScreenshot = false;
   }
-  PaceFrame();
-  CountFrame(GetTickCount());
-  e.FrameElapsedMs = float(ElapsedSinceLast());
-  e.FrameTicks = e.FrameElapsedMs * e.EngineSpeed;
+  return true;
 }
 
 void PaceFrame() {

@@ -110,6 +110,10 @@ void RenderFrame(int windowLeftPx = 0, int windowTopPx = 0);
 void CopyViewToWindow();
 
 // Frame steps, exposed for tests and for callers that pace themselves.
+// The drawing part of RenderFrame: scrolling, the view into the back buffer (or nothing
+// drawn when it would repeat the last picture), the screenshot request. False while not
+// in game.
+bool DrawViewFrame();
 void AdvanceViewScroll();
 void DrawWorld(int tileX, int tileY, int offsetX, int offsetY);
 void PaceFrame();

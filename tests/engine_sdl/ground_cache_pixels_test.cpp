@@ -1,8 +1,8 @@
-// The ground cache and the view-only drawing against the plain drawing of every copy, on
-// SDL's software renderer: a walk across a map with animated water, decorations larger
-// than a tile, trees, a roofed house walked into, standing characters, night and
-// translucent roofs. Each frame is drawn twice from the same state, once each way, and
-// the two windows must match byte for byte.
+// The frame as the client draws it (ground cache, view-only drawing, a repeated picture
+// left alone) against the plain drawing of every copy, on SDL's software renderer: a walk
+// across a map with animated water, decorations larger than a tile, trees, a roofed house
+// walked into, standing characters, night and translucent roofs. Each frame is drawn twice
+// from the same state, once each way, and the two windows must match byte for byte.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -165,26 +165,44 @@ class GroundCachePixels : public ::testing::Test {
     e.ScrollOffsetY = s.scroll.ScrollOffsetY;
   }
 
-  // The drawing steps of one frame (pacing and the frame clock left out, so that both
-  // drawings of a frame see the same frame time), then the window's pixels.
-  std::vector<uint32_t> DrawFrame(bool cached) {
+  std::vector<uint32_t> Window() const {
+    SDL_RenderFlush(renderer_);
+    const auto* p = static_cast<const uint32_t*>(surface_->pixels);
+    return {p, p + 800 * 600};
+  }
+
+  // A frame as the client draws it: the engine's frame, and a new picture of the window
+  // only when the view changed; otherwise the window keeps the last one. The frame time is
+  // set by the test before each frame, without pacing.
+  std::vector<uint32_t> DrawFrameAsTheClient(bool& composed) {
     TileEngine& e = Engine();
-    e.CacheGround = cached;
-    e.DrawViewOnly = cached;
+    e.CacheGround = e.DrawViewOnly = true;
+    EXPECT_TRUE(DrawViewFrame());
+    composed = e.ViewChanged;
+    if (composed) {
+      CopyViewToWindow();
+      shown_ = Window();
+    }
+    return shown_;
+  }
+
+  // Every copy drawn into the whole back buffer, as before the cache.
+  std::vector<uint32_t> DrawFramePlainly() {
+    TileEngine& e = Engine();
+    e.CacheGround = e.DrawViewOnly = false;
     AdvanceViewScroll();
     device_->SetTarget(e.BackBuffer);
     const TilePosition& user = Session().UserPosition;
     DrawWorld(user.X - e.ScrollStep.X, user.Y - e.ScrollStep.Y, int(std::lround(e.ScrollOffsetX)),
               int(std::lround(e.ScrollOffsetY)));
     CopyViewToWindow();
-    SDL_RenderFlush(renderer_);
-    const auto* p = static_cast<const uint32_t*>(surface_->pixels);
-    return {p, p + 800 * 600};
+    return Window();
   }
 
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SdlDrawDevice> device_;
+  std::vector<uint32_t> shown_;
 };
 
 TEST_F(GroundCachePixels, AWalkDrawsTheSamePictureEitherWay) {
@@ -192,7 +210,8 @@ TEST_F(GroundCachePixels, AWalkDrawsTheSamePictureEitherWay) {
   // west past the fire and the trees, south again.
   std::vector<int> walk;
   auto add = [&](int heading, int steps) { walk.insert(walk.end(), size_t(steps), heading); };
-  add(0, 20);
+  constexpr int kOpeningStand = 20;
+  add(0, kOpeningStand);
   add(2, 8);
   add(3, 2);
   add(2, 8);  // under the roof from x 55
@@ -202,20 +221,24 @@ TEST_F(GroundCachePixels, AWalkDrawsTheSamePictureEitherWay) {
   add(0, 10);
   add(3, 3);
 
-  int frame = 0, redraws = 0, cachedFrames = 0;
+  int frame = 0, redraws = 0, openingPictures = 0;
   auto drawBothWays = [&] {
-    Engine().FrameElapsedMs = float(14 + frame % 5);
-    Engine().FrameTicks = Engine().FrameElapsedMs * Engine().EngineSpeed;
+    const float ms = float(14 + frame % 5);
     // Night falls halfway, and the roofs turn translucent for the last part.
     Engine().NightEffect = frame >= 120;
     Engine().AlphaBlending = frame >= 200;
     const Snapshot before = Take();
     const std::vector<GroundPiece> shown = Engine().Ground.Pieces;
-    const std::vector<uint32_t> cached = DrawFrame(true);
+    Engine().FrameElapsedMs = ms;
+    Engine().FrameTicks = ms * Engine().EngineSpeed;
+    bool newPicture = false;
+    const std::vector<uint32_t> cached = DrawFrameAsTheClient(newPicture);
     if (Engine().Ground.Pieces != shown) ++redraws;
-    ++cachedFrames;
+    openingPictures += frame < kOpeningStand && newPicture;
     PutBack(before);
-    const std::vector<uint32_t> plain = DrawFrame(false);
+    Engine().FrameElapsedMs = ms;
+    Engine().FrameTicks = ms * Engine().EngineSpeed;
+    const std::vector<uint32_t> plain = DrawFramePlainly();
     if (cached == plain) {
       Process().RoofAlpha = FadeRoof(Process().RoofAlpha, Session().UnderRoof);
       ++frame;
@@ -240,9 +263,13 @@ TEST_F(GroundCachePixels, AWalkDrawsTheSamePictureEitherWay) {
   }
   EXPECT_EQ(Session().UserPosition.X, 44);
   EXPECT_EQ(Session().UserPosition.Y, 49);
-  // The cache was drawn again for new tiles and the water's frames, and reused otherwise.
+  // The cache was drawn again for new tiles and the water's frames, and reused otherwise;
+  // standing still at the start (no roof fading), only the water's and the fire's next
+  // frames made a new picture.
   EXPECT_GT(redraws, 40);
-  EXPECT_LT(redraws, cachedFrames / 2);
+  EXPECT_LT(redraws, frame / 2);
+  EXPECT_GT(openingPictures, 0);
+  EXPECT_LT(openingPictures, kOpeningStand / 3);
 }
 
 }  // namespace
