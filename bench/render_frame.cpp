@@ -1,6 +1,6 @@
 // One frame of a busy scene on the software renderer (four layers, 100 characters of five
-// sprites, translucent roofs and trees, night) against the floor: the same copies replayed
-// as plain SDL_RenderCopy calls without any engine logic.
+// sprites, translucent roofs and trees, night) against the floor: the same copies, each
+// with its blend mode and alpha, replayed as plain SDL calls without any engine logic.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -48,6 +48,8 @@ class RecordingSdlDevice final : public IDrawDevice {
     TextureId source;
     PixelRect from;
     int x, y;
+    CopyMode mode;
+    uint8_t alpha;
   };
   explicit RecordingSdlDevice(SdlDrawDevice& inner) : inner_(inner) {}
   std::vector<Copy_> copies;
@@ -59,7 +61,7 @@ class RecordingSdlDevice final : public IDrawDevice {
   int64_t TextureBytes(TextureId t) override { return inner_.TextureBytes(t); }
   void SetTarget(TextureId t) override { inner_.SetTarget(t); }
   void Copy(TextureId s, PixelRect f, int x, int y, CopyMode m, uint8_t a) override {
-    if (recording) copies.push_back({s, f, x, y});
+    if (recording) copies.push_back({s, f, x, y, m, a});
     inner_.Copy(s, f, x, y, m, a);
   }
   void CopyScaled(TextureId s, PixelRect f, PixelRect t) override { inner_.CopyScaled(s, f, t); }
@@ -164,17 +166,23 @@ void BM_RenderCopyFloor(benchmark::State& state) {
   scene.device->recording = true;
   scene.Frame();
   scene.device->recording = false;
-  std::vector<std::pair<SDL_Texture*, std::pair<SDL_Rect, SDL_Rect>>> calls;
+  struct Call { SDL_Texture* texture; SDL_Rect from, to; SDL_BlendMode blend; uint8_t alpha; };
+  std::vector<Call> calls;
   for (const auto& c : scene.device->copies)
-    calls.push_back({scene.sdl->Texture(c.source),
-                     {{c.from.X, c.from.Y, c.from.W, c.from.H}, {c.x, c.y, c.from.W, c.from.H}}});
+    calls.push_back({scene.sdl->Texture(c.source), {c.from.X, c.from.Y, c.from.W, c.from.H}, {c.x, c.y, c.from.W, c.from.H},
+                     c.mode == CopyMode::Opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, c.mode == CopyMode::Blended ? c.alpha : uint8_t(255)});
   SDL_Texture* back = scene.sdl->Texture(Engine().BackBuffer);
+  // The night tint covers the view alone, as the engine's does.
+  const SDL_Rect view{256, 256, 544, 416};
   for (auto _ : state) {
     SDL_SetRenderTarget(scene.renderer, back);
-    for (const auto& [texture, rects] : calls)
-      SDL_RenderCopy(scene.renderer, texture, &rects.first, &rects.second);
+    for (const Call& c : calls) {
+      SDL_SetTextureBlendMode(c.texture, c.blend);
+      SDL_SetTextureAlphaMod(c.texture, c.alpha);
+      SDL_RenderCopy(scene.renderer, c.texture, &c.from, &c.to);
+    }
     SDL_SetRenderDrawBlendMode(scene.renderer, SDL_BLENDMODE_MOD);
-    SDL_RenderFillRect(scene.renderer, nullptr);
+    SDL_RenderFillRect(scene.renderer, &view);
     SDL_SetRenderTarget(scene.renderer, nullptr);
     SDL_Rect from{256, 256, 544, 416}, to{16, 152, 544, 416};
     SDL_RenderCopy(scene.renderer, back, &from, &to);

@@ -1,9 +1,11 @@
 // One pass of the main loop: the frame while the game window is shown, the frame-rate
 // label once a second, the queued messages out, then every pending window event and the
-// sockets' news, and the windows drawn over the frame; a screenshot the frame asked for
-// is taken just before the picture is presented. Without the game view the pass waits
-// for an event, the socket's next poll or a caret's blink, and draws the windows only
-// when something may have changed (core/redraw_pacer.h).
+// sockets' news, and the view and the windows drawn over it; a screenshot the frame asked
+// for is taken just before the picture is presented. Without the game view the pass waits
+// for an event, the socket's next poll or a caret's blink, and draws the windows only when
+// something may have changed (core/redraw_pacer.h). With it the pass keeps the frame's
+// pace, and a picture is composed and presented when the view changed or the windows may
+// have.
 #include <SDL.h>
 
 #include <cstdio>
@@ -41,9 +43,12 @@ void ClearWindow() {
   SDL_RenderClear(window->Renderer());
 }
 
-void DrawGameFrame() {
+void DrawGameFrame() { RenderFrame(0, 0); }
+
+// The view under the windows; black where there is none.
+void ComposeView() {
   ClearWindow();
-  RenderFrame(0, 0);
+  if (Engine().ViewShown) CopyViewToWindow();
 }
 
 void PollKeysAndWindowTimers() {
@@ -76,8 +81,14 @@ void TakeEventsDrawAndPresent(bool frameDrawn) {
   const bool socketEvents = PollSockets();
   if (events > 0 || socketEvents || ShownFormsChanged() || UiInputInjected()) pacer.Changed(GetTickCount());
   const uint32_t now = GetTickCount();
-  if (frameDrawn || pacer.FrameDue(now)) {
+  const bool viewMoved = frameDrawn && (Engine().ViewChanged || Engine().ScreenshotDue);
+  if (viewMoved || pacer.FrameDue(now)) {
     pacer.FrameDrawn(now);
+    if (frameDrawn) {
+      ComposeView();
+      // Window state that timers change without an event is shown within this long.
+      pacer.DueAt(now + kSettleMs);
+    }
     DrawWindowsAndPresent(frameDrawn);
   }
   ReportProgress();

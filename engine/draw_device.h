@@ -7,7 +7,9 @@
 
 namespace kal {
 
-using TextureId = uint32_t;  // 0 = none / the window
+// 0 = none / the window. A number is never handed out again once its texture is destroyed,
+// so two copies naming the same number copy the same pixels.
+using TextureId = uint32_t;
 
 struct PixelRect {
   int X = 0, Y = 0, W = 0, H = 0;

@@ -11,15 +11,22 @@ namespace kal {
 
 namespace {
 
-struct PlacedFrame {
-  TextureId surface;
-  PixelRect source;
-  int x, y;
-};
+void DrawWhole(GrhInstance& grh, int x, int y, bool center, bool animate, CopyMode mode) {
+  const auto frame = PlaceGrhFrame(grh, x, y, center, animate, FrameWrap::Continue);
+  if (!frame || !InsideBackBuffer(*frame) || !ReachesView(*frame)) return;
+  Engine().Device->Copy(frame->Surface, frame->Source, frame->X, frame->Y, mode);
+}
 
-// Animation, frame lookup and centring shared by the three copies.
-std::optional<PlacedFrame> PlaceFrame(GrhInstance& grh, int x, int y, bool center, bool animate,
-                                      FrameWrap wrap) {
+// The part of the back buffer that can be seen.
+const PixelRect& ShownPart() {
+  const TileEngine& e = Engine();
+  return e.DrawViewOnly ? e.ViewSourceRect : e.BackBufferRect;
+}
+
+}  // namespace
+
+std::optional<PlacedFrame> PlaceGrhFrame(GrhInstance& grh, int x, int y, bool center, bool animate,
+                                         FrameWrap wrap) {
   TileEngine& engine = Engine();
   if (grh.GrhIndex == 0 || !engine.Device || !engine.Surfaces) return std::nullopt;
   const GrhInfo* info = GrhData().FindLogged(grh.GrhIndex);
@@ -38,23 +45,21 @@ std::optional<PlacedFrame> PlaceFrame(GrhInstance& grh, int x, int y, bool cente
   }
   const TextureId surface = engine.Surfaces->Surface(frame->FileNum);
   if (surface == 0) return std::nullopt;
-  return PlacedFrame{surface, {frame->SourceX, frame->SourceY, frame->PixelWidth, frame->PixelHeight},
+  return PlacedFrame{frame->FileNum, surface, {frame->SourceX, frame->SourceY, frame->PixelWidth, frame->PixelHeight},
                      x, y};
 }
 
-// A frame reaching outside the back buffer is not drawn.
+bool ReachesView(const PlacedFrame& f) {
+  if (!Engine().DrawViewOnly) return true;
+  const PixelRect& view = Engine().ViewSourceRect;
+  return f.X < view.Right() && f.X + f.Source.W > view.X && f.Y < view.Bottom() &&
+         f.Y + f.Source.H > view.Y;
+}
+
 bool InsideBackBuffer(const PlacedFrame& f) {
   const PixelRect& back = Engine().BackBufferRect;
-  return f.x >= 0 && f.y >= 0 && f.x + f.source.W <= back.W && f.y + f.source.H <= back.H;
+  return f.X >= 0 && f.Y >= 0 && f.X + f.Source.W <= back.W && f.Y + f.Source.H <= back.H;
 }
-
-void DrawWhole(GrhInstance& grh, int x, int y, bool center, bool animate, CopyMode mode) {
-  const auto frame = PlaceFrame(grh, x, y, center, animate, FrameWrap::Continue);
-  if (!frame || !InsideBackBuffer(*frame)) return;
-  Engine().Device->Copy(frame->surface, frame->source, frame->x, frame->y, mode);
-}
-
-}  // namespace
 
 void DrawGrhOpaque(GrhInstance& grh, int x, int y, bool center, bool animate) {
   DrawWhole(grh, x, y, center, animate, CopyMode::Opaque);
@@ -65,13 +70,13 @@ void DrawGrh(GrhInstance& grh, int x, int y, bool center, bool animate) {
 }
 
 void DrawGrhBlended(GrhInstance& grh, int x, int y, bool center, bool animate, uint8_t alpha) {
-  auto frame = PlaceFrame(grh, x, y, center, animate, FrameWrap::Restart);
-  if (!frame || frame->x < 0 || frame->y < 0) return;
+  auto frame = PlaceGrhFrame(grh, x, y, center, animate, FrameWrap::Restart);
+  if (!frame || frame->X < 0 || frame->Y < 0) return;
   const PixelRect& back = Engine().BackBufferRect;
-  frame->source.W = std::min(frame->source.W, back.W - frame->x);
-  frame->source.H = std::min(frame->source.H, back.H - frame->y);
-  if (frame->source.W <= 0 || frame->source.H <= 0) return;
-  Engine().Device->Copy(frame->surface, frame->source, frame->x, frame->y, CopyMode::Blended,
+  frame->Source.W = std::min(frame->Source.W, back.W - frame->X);
+  frame->Source.H = std::min(frame->Source.H, back.H - frame->Y);
+  if (frame->Source.W <= 0 || frame->Source.H <= 0 || !ReachesView(*frame)) return;
+  Engine().Device->Copy(frame->Surface, frame->Source, frame->X, frame->Y, CopyMode::Blended,
                         alpha);
 }
 
@@ -91,11 +96,11 @@ void DrawTextCentered(int x, int y, std::string_view text, uint32_t color, bool 
 }
 
 void ApplyNightEffect() {
-  if (IDrawDevice* device = Engine().Device) device->Multiply(Engine().BackBufferRect, kNightTint);
+  if (IDrawDevice* device = Engine().Device) device->Multiply(ShownPart(), kNightTint);
 }
 
 void ClearView() {
-  if (IDrawDevice* device = Engine().Device) device->Fill(Engine().BackBufferRect, 0);
+  if (IDrawDevice* device = Engine().Device) device->Fill(ShownPart(), 0);
 }
 
 }  // namespace kal

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "core/process_state.h"
 #include "core/session_state.h"
@@ -8,6 +9,7 @@
 #include "engine/dialogs_drawing.h"
 #include "engine/draw_primitives.h"
 #include "engine/fixed_graphics.h"
+#include "engine/ground_cache.h"
 #include "engine/map.h"
 #include "engine/tile_engine.h"
 
@@ -69,6 +71,42 @@ void DrawRoof(MapTile& tile, int, int, int px, int py) {
   }
 }
 
+// The copies of the ground pass at scroll offset 0; placing them advances the animations
+// exactly as drawing them does.
+const std::vector<GroundPiece>& PlaceGround(const TileRange& inner, int tileX, int tileY) {
+  static std::vector<GroundPiece> pieces;
+  pieces.clear();
+  auto add = [](GrhInstance& grh, int px, int py, CopyMode mode) {
+    if (auto frame = PlaceGrhFrame(grh, px, py, false, true, FrameWrap::Continue))
+      pieces.push_back({*frame, mode});
+  };
+  ForEachTile(inner, tileX, tileY, 0, 0, [&](MapTile& tile, int, int, int px, int py) {
+    add(tile.Layers[1], px, py, CopyMode::Opaque);
+    add(tile.Layers[2], px, py, CopyMode::Keyed);
+  });
+  return pieces;
+}
+
+void DrawGround(const TileRange& inner, int tileX, int tileY, int offsetX, int offsetY) {
+  TileEngine& e = Engine();
+  if (!e.CacheGround || !e.Device) {
+    ForEachTile(inner, tileX, tileY, offsetX, offsetY, [](MapTile& tile, int, int, int px, int py) {
+      DrawGrhOpaque(tile.Layers[1], px, py, false, true);
+      if (tile.Layers[2].GrhIndex != 0) DrawGrh(tile.Layers[2], px, py, false, true);
+    });
+    return;
+  }
+  const std::vector<GroundPiece>& pieces = PlaceGround(inner, tileX, tileY);
+  const GroundView view{e.BackBufferRect, e.ViewSourceRect, offsetX, offsetY, e.TileSizeX, e.TileSizeY};
+  if (DrawGroundThroughCache(e.Ground, *e.Device, e.BackBuffer, view, pieces)) return;
+  for (const GroundPiece& p : pieces) {
+    PlacedFrame f = p.Frame;
+    f.X += offsetX;
+    f.Y += offsetY;
+    if (InsideBackBuffer(f) && ReachesView(f)) e.Device->Copy(f.Surface, f.Source, f.X, f.Y, p.Mode);
+  }
+}
+
 void DrawViewTexts() {
   const SessionState& s = Session();
   if (s.UserCombatMode) DrawTextShadowed(260, 260, "Modo Combate", kRed);
@@ -89,10 +127,7 @@ void DrawWorld(int tileX, int tileY, int offsetX, int offsetY) {
   if (inner.MinY > 1) --inner.MinY;
   if (inner.MaxY < kMapSize) ++inner.MaxY;
 
-  ForEachTile(inner, tileX, tileY, offsetX, offsetY, [](MapTile& tile, int, int, int px, int py) {
-    DrawGrhOpaque(tile.Layers[1], px, py, false, true);
-    if (tile.Layers[2].GrhIndex != 0) DrawGrh(tile.Layers[2], px, py, false, true);
-  });
+  DrawGround(inner, tileX, tileY, offsetX, offsetY);
 
   ForEachTile(outer, tileX, tileY, offsetX, offsetY, [&](MapTile& tile, int x, int y, int px, int py) {
     if (tile.GroundObject.GrhIndex != 0) DrawGrh(tile.GroundObject, px, py, true, true);

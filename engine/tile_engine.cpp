@@ -109,6 +109,9 @@ bool StartEngine(IDrawDevice& device, std::unique_ptr<clsSurfaceManager> surface
 void StopEngine() {
   TileEngine& e = Engine();
   e.Surfaces.reset();  // releases its textures while the device still exists
+  ReleaseGroundCache(e.Ground, e.Device);
+  e.Recorder.Forget();
+  e.ViewShown = e.ViewChanged = false;
   if (e.Device && e.BackBuffer) e.Device->DestroyTexture(e.BackBuffer);
   e.BackBuffer = 0;
   e.Device = nullptr;
@@ -133,13 +136,12 @@ void CopyViewToWindow() {
   e.Device->CopyScaled(e.BackBuffer, e.ViewSourceRect, e.ViewScreenRect);
 }
 
-void RenderFrame(int windowLeftPx, int windowTopPx) {
+namespace {
+
+// The world, or black while blind, and the overhead texts, into the back buffer.
+void DrawView() {
   TileEngine& e = Engine();
-  e.ViewScreenRect = {windowLeftPx + e.ViewLeft, windowTopPx + e.ViewTop, e.ViewWidth,
-                      e.ViewHeight};
-  SessionState& s = Session();
-  if (!s.LoggedIn || !e.Running || EndRequested()) return;
-  AdvanceViewScroll();
+  const SessionState& s = Session();
   e.Device->SetTarget(e.BackBuffer);
   if (s.UserBlind) {
     ClearView();
@@ -147,18 +149,58 @@ void RenderFrame(int windowLeftPx, int windowTopPx) {
     DrawWorld(s.UserPosition.X - e.ScrollStep.X, s.UserPosition.Y - e.ScrollStep.Y,
               int(std::lround(e.ScrollOffsetX)), int(std::lround(e.ScrollOffsetY)));
   }
-  if (s.TakeScreenshot) {
-    e.ScreenshotDue = true;
-    s.TakeScreenshot = false;
-  }
   e.Device->SetTarget(e.BackBuffer);
   DrawOverheadDialogs();
   DrawGuildLines();
-  CopyViewToWindow();
+}
+
+// The engine draws through the recorder while it lives, and through the device again after,
+// even when a drawing step throws.
+class RecordingView {
+ public:
+  explicit RecordingView(TileEngine& e) : engine_(e), device_(*e.Device) {
+    e.Recorder.Begin(device_);
+    e.Device = &e.Recorder;
+  }
+  ~RecordingView() { engine_.Device = &device_; }
+  RecordingView(const RecordingView&) = delete;
+  RecordingView& operator=(const RecordingView&) = delete;
+
+ private:
+  TileEngine& engine_;
+  IDrawDevice& device_;
+};
+
+}  // namespace
+
+void RenderFrame(int windowLeftPx, int windowTopPx) {
+  TileEngine& e = Engine();
+  e.ViewScreenRect = {windowLeftPx + e.ViewLeft, windowTopPx + e.ViewTop, e.ViewWidth,
+                      e.ViewHeight};
+  if (!DrawViewFrame()) return;
   PaceFrame();
   CountFrame(GetTickCount());
   e.FrameElapsedMs = float(ElapsedSinceLast());
   e.FrameTicks = e.FrameElapsedMs * e.EngineSpeed;
+}
+
+bool DrawViewFrame() {
+  TileEngine& e = Engine();
+  SessionState& s = Session();
+  e.ViewShown = e.ViewChanged = false;
+  if (!s.LoggedIn || !e.Running || EndRequested()) return false;
+  AdvanceViewScroll();
+  {
+    const RecordingView recording(e);
+    DrawView();
+  }
+  e.ViewChanged = e.Recorder.Finish(e.BackBuffer, e.ViewSourceRect);
+  e.ViewShown = true;
+  if (s.TakeScreenshot) {
+    e.ScreenshotDue = true;
+    s.TakeScreenshot = false;
+  }
+  return true;
 }
 
 void PaceFrame() {

@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "engine/draw_device.h"
+#include "engine/ground_cache.h"
+#include "engine/view_recorder.h"
 
 namespace kal {
 
@@ -54,6 +56,11 @@ struct TileEngine {
   bool FramePacing = true;      // 15.67 ms frames when on, 9 ms when off
   bool NightEffect = false;     // the game window's night check box
   bool WorkMacroRunning = false;
+  // The ground layers come from GroundCache instead of being drawn tile by tile each frame.
+  bool CacheGround = true;
+  // Only the view of the back buffer is shown: copies that miss it are skipped, and the
+  // night tint and the blind view's black cover the view alone.
+  bool DrawViewOnly = true;
 
   // A screenshot asked of this frame: set by RenderFrame from the session's request, taken
   // and cleared by the client once the whole frame (windows included) is drawn and before
@@ -63,6 +70,13 @@ struct TileEngine {
   // Drawing objects.
   IDrawDevice* Device = nullptr;
   TextureId BackBuffer = 0;
+  GroundCache Ground;
+  // The back buffer's drawing calls of the last frame, to leave a repeated picture alone.
+  ViewRecorder Recorder;
+  // Set by each RenderFrame: the back buffer holds a view to show, and it differs from the
+  // one the frame before left there.
+  bool ViewShown = false;
+  bool ViewChanged = false;
   std::unique_ptr<clsSurfaceManager> Surfaces;
   bool Running = false;
 };
@@ -87,15 +101,19 @@ void StopEngine();
 // Geometry and rectangles from the start parameters (no device needed).
 void SetEngineGeometry(const EngineStartParams& params);
 
-// One frame while logged in: scrolling, the world into the back buffer, the view copied
-// to the window target at the window's position (pixels, normally 0, 0), pacing, frame
-// rate and FrameTicks. The caller draws its windows over it and presents.
+// One frame while logged in: scrolling, the world and the overhead texts into the back
+// buffer (left alone when they would draw the same picture again), pacing, frame rate and
+// FrameTicks. The view goes to the window at the window's position (pixels, normally 0, 0)
+// when the caller composes a picture: CopyViewToWindow, its windows over it, present.
 void RenderFrame(int windowLeftPx = 0, int windowTopPx = 0);
-// The view of the back buffer copied to ViewScreenRect of the window target again (after
-// the platform cleared the window for a new picture).
+// The view of the back buffer copied to ViewScreenRect of the window target.
 void CopyViewToWindow();
 
 // Frame steps, exposed for tests and for callers that pace themselves.
+// The drawing part of RenderFrame: scrolling, the view into the back buffer (or nothing
+// drawn when it would repeat the last picture), the screenshot request. False while not
+// in game.
+bool DrawViewFrame();
 void AdvanceViewScroll();
 void DrawWorld(int tileX, int tileY, int offsetX, int offsetY);
 void PaceFrame();

@@ -18,24 +18,18 @@ SdlDrawDevice::SdlDrawDevice(SDL_Renderer* renderer) : renderer_(renderer) {
 
 SdlDrawDevice::~SdlDrawDevice() {
   font_.Release();
-  for (SDL_Texture* texture : textures_)
-    if (texture) SDL_DestroyTexture(texture);
+  for (const auto& entry : textures_) SDL_DestroyTexture(entry.second);
 }
 
 TextureId SdlDrawDevice::Keep(SDL_Texture* texture) {
   if (!texture) return 0;
-  if (!freeIds_.empty()) {
-    const TextureId id = freeIds_.back();
-    freeIds_.pop_back();
-    textures_[id - 1] = texture;
-    return id;
-  }
-  textures_.push_back(texture);
-  return TextureId(textures_.size());
+  textures_[++lastId_] = texture;
+  return lastId_;
 }
 
 SDL_Texture* SdlDrawDevice::Texture(TextureId id) const {
-  return id >= 1 && id <= textures_.size() ? textures_[id - 1] : nullptr;
+  const auto found = textures_.find(id);
+  return found == textures_.end() ? nullptr : found->second;
 }
 
 TextureId SdlDrawDevice::CreateTexture(int width, int height, const uint32_t* argb) {
@@ -66,8 +60,7 @@ void SdlDrawDevice::DestroyTexture(TextureId id) {
   SDL_Texture* texture = Texture(id);
   if (!texture) return;
   SDL_DestroyTexture(texture);
-  textures_[id - 1] = nullptr;
-  freeIds_.push_back(id);
+  textures_.erase(id);
 }
 
 int64_t SdlDrawDevice::TextureBytes(TextureId id) {

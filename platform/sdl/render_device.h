@@ -4,6 +4,7 @@
 // font for text.
 #include <SDL.h>
 
+#include <unordered_map>
 #include <vector>
 
 #include "engine/draw_device.h"
@@ -42,8 +43,8 @@ class SdlDrawDevice final : public IDrawDevice {
   TextureId Keep(SDL_Texture* texture);
 
   SDL_Renderer* renderer_;
-  std::vector<SDL_Texture*> textures_;  // id - 1
-  std::vector<TextureId> freeIds_;
+  std::unordered_map<TextureId, SDL_Texture*> textures_;
+  TextureId lastId_ = 0;
   RenderFont font_;
   bool fontLoaded_ = false;
   std::vector<uint32_t> scratch_;

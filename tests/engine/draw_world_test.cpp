@@ -46,6 +46,10 @@ class DrawWorldTest : public ::testing::Test {
     ASSERT_TRUE(StartEngine(device, std::make_unique<clsSurfaceManDyn>(SmallBitmap)));
     Engine().Surfaces->Initialize(&device, false, "", 255);
     Engine().FrameElapsedMs = 0;
+    // These cases follow each copy into the whole back buffer; the ground cache and the
+    // view-only drawing have their own.
+    Engine().CacheGround = false;
+    Engine().DrawViewOnly = false;
   }
   void TearDown() override {
     StopEngine();
@@ -55,6 +59,8 @@ class DrawWorldTest : public ::testing::Test {
     Engine().CombatEffects = true;
     Engine().FramePacing = true;
     Engine().ScreenshotDue = false;
+    Engine().CacheGround = true;
+    Engine().DrawViewOnly = true;
     ResetCharacters();
     ClearAllDamageNumbers();
     OverheadDialogs().RemoveAllDialogs();
@@ -238,6 +244,50 @@ TEST_F(DrawWorldTest, EdgesOfTheBackBuffer) {
   ASSERT_EQ(device.copies.size(), 1u);
   EXPECT_EQ(device.copies[0].from.W, 10);
   EXPECT_EQ(device.copies[0].from.H, 20);
+}
+
+// The view is (256, 256) to (800, 672) of the back buffer; a 64 x 96 frame that misses it is
+// not copied, though its animation goes on as if it were.
+TEST_F(DrawWorldTest, OnlyCopiesThatReachTheViewAreMade) {
+  Engine().DrawViewOnly = true;
+  struct Case {
+    int x, y;
+    bool copied;
+  };
+  const Case cases[] = {
+      {256 - 64, 300, false}, {256 - 63, 300, true},  // left edge
+      {800, 300, false},      {799, 300, true},       // right edge
+      {300, 256 - 96, false}, {300, 256 - 95, true},  // top edge
+      {300, 672, false},      {300, 671, true},       // bottom edge
+  };
+  for (const Case& c : cases) {
+    for (bool blended : {false, true}) {
+      device.copies.clear();
+      GrhInstance g;
+      SetGrhIndex(g, kWide, 0);
+      if (blended) {
+        DrawGrhBlended(g, c.x, c.y, false, false, 128);
+      } else {
+        DrawGrh(g, c.x, c.y, false, false);
+      }
+      EXPECT_EQ(device.copies.size(), c.copied ? 1u : 0u) << c.x << "," << c.y << (blended ? " blended" : "");
+    }
+  }
+  GrhInstance anim;
+  SetGrhIndex(anim, kAnim, 2);
+  Engine().FrameElapsedMs = 50;
+  device.copies.clear();
+  DrawGrh(anim, 0, 0, false, true);  // outside the view: not copied, yet advanced
+  DrawGrh(anim, 300, 300, false, false);
+  ASSERT_EQ(device.copies.size(), 1u);
+  EXPECT_EQ(device.copies[0].from.X, 32);  // frame 2
+
+  Engine().NightEffect = true;
+  Session().UserBlind = true;
+  DrawWorld(50, 50, 0, 0);
+  ClearView();
+  EXPECT_EQ(device.multiplies, (std::vector<PixelRect>{Engine().ViewSourceRect}));
+  EXPECT_EQ(device.fills, (std::vector<PixelRect>{Engine().ViewSourceRect}));
 }
 
 TEST_F(DrawWorldTest, BadIndicesAreSkippedAndAnimationFollowsFrameTime) {

@@ -63,6 +63,7 @@ class RecordingDevice final : public IDrawDevice {
   std::vector<CopyCall> copies;
   std::vector<TextCall> texts;
   std::vector<PixelRect> fills, multiplies;
+  std::vector<TextureId> targets;  // each SetTarget
   // Copies and texts in the order they were asked for: "copy <source>", "text <text>".
   std::vector<std::string> order;
   int createAttempts = 0;
@@ -72,7 +73,7 @@ class RecordingDevice final : public IDrawDevice {
   TextureId CreateTargetTexture(int w, int h) override { return Make(w, h); }
   void DestroyTexture(TextureId t) override { live.erase(t); }
   int64_t TextureBytes(TextureId t) override { return live.count(t) ? live[t] : 0; }
-  void SetTarget(TextureId) override {}
+  void SetTarget(TextureId t) override { targets.push_back(t); }
   void Copy(TextureId s, PixelRect f, int x, int y, CopyMode m, uint8_t a) override {
     copies.push_back({s, f, x, y, m, a});
     order.push_back("copy " + std::to_string(s));
