@@ -81,11 +81,11 @@ void Decode(WireReader& reader) {
 
 void RegisterBenchHandlers() {
   ClearHandlers();
-  RegisterHandler(MsgCharacterStep::kId, Handle<MsgCharacterStep>);
-  RegisterHandler(MsgCharacterHeading::kId, Handle<MsgCharacterHeading>);
-  RegisterHandler(MsgPositionSync::kId, Handle<MsgPositionSync>);
-  RegisterHandler(MsgSetHealth::kId, Handle<MsgSetHealth>);
-  RegisterHandler(MsgConsoleLine::kId, Handle<MsgConsoleLine>);
+  RegisterHandler<MsgCharacterStep>(Handle<MsgCharacterStep>);
+  RegisterHandler<MsgCharacterHeading>(Handle<MsgCharacterHeading>);
+  RegisterHandler<MsgPositionSync>(Handle<MsgPositionSync>);
+  RegisterHandler<MsgSetHealth>(Handle<MsgSetHealth>);
+  RegisterHandler<MsgConsoleLine>(Handle<MsgConsoleLine>);
 }
 
 // The stream arrives `queued` bytes at a time and is dispatched after each arrival.

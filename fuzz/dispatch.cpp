@@ -73,7 +73,7 @@ InputSocket* g_socket = nullptr;
 
 template <class M>
 void Register() {
-  RegisterHandler(M::kId, [] { ReadMessage<M>(IncomingQueue()); });
+  RegisterHandler<M>([] { ReadMessage<M>(IncomingQueue()); });
 }
 
 void RegisterHandlers() {

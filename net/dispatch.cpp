@@ -13,7 +13,12 @@
 namespace kal {
 namespace {
 
-std::array<MessageHandler, 256> g_handlers{};
+struct Registration {
+  MessageHandler handler = nullptr;
+  IncompleteCheck incomplete = nullptr;
+};
+
+std::array<Registration, 256> g_handlers{};
 std::function<void()> g_streamLostAction;
 bool g_dispatching = false;
 
@@ -70,9 +75,11 @@ Outcome RunHandler(MessageHandler handler, uint8_t id, clsByteQueue& queue) {
 
 }  // namespace
 
-void RegisterHandler(uint8_t id, MessageHandler handler) { g_handlers[id] = handler; }
-MessageHandler HandlerFor(uint8_t id) { return g_handlers[id]; }
-void ClearHandlers() { g_handlers.fill(nullptr); }
+void RegisterHandler(uint8_t id, MessageHandler handler, IncompleteCheck incomplete) {
+  g_handlers[id] = {handler, incomplete};
+}
+MessageHandler HandlerFor(uint8_t id) { return g_handlers[id].handler; }
+void ClearHandlers() { g_handlers.fill({}); }
 void SetStreamLostAction(std::function<void()> action) { g_streamLostAction = std::move(action); }
 
 void HandleIncomingData() {
@@ -82,15 +89,20 @@ void HandleIncomingData() {
   clsByteQueue& queue = IncomingQueue();
   bool lost = false;
   while (queue.Length() > 0) {
-    const uint8_t id = queue.PeekByte();
-    const MessageHandler handler = g_handlers[id];
-    if (!handler) {
+    const uint8_t id = queue.Data()[0];
+    const Registration& registered = g_handlers[id];
+    if (!registered.handler) {
       LogDispatchError(0, "Paquete desconocido. Datos: " + HexHead(queue, 32), id);
       lost = true;
       break;
     }
+    // Most reads end inside a message: waiting for its rest needs no failed parse.
+    if (registered.incomplete &&
+        registered.incomplete(queue.Data(), static_cast<size_t>(queue.Length()))) {
+      break;
+    }
     const int32_t before = queue.Length();
-    const Outcome outcome = RunHandler(handler, id, queue);
+    const Outcome outcome = RunHandler(registered.handler, id, queue);
     if (outcome == Outcome::Lost) {
       lost = true;
       break;

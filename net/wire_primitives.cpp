@@ -30,11 +30,9 @@ void AppendCounted(size_t count, const uint8_t* chars, size_t size, std::vector<
 
 // The character count of the counted string at the front, once all of it is there.
 size_t CountedChars(const uint8_t* bytes, size_t available, size_t unitSize) {
-  if (available < kPrefixSize) throw NotEnoughData();
-  const int16_t count = Primitive<int16_t>::Decode(bytes);
-  const size_t chars = count > 0 ? static_cast<size_t>(count) : 0;
-  if (available - kPrefixSize < chars * unitSize) throw NotEnoughData();
-  return chars;
+  const size_t span = CountedStringSpan(bytes, available, unitSize);
+  if (span == 0) throw NotEnoughData();
+  return (span - kPrefixSize) / unitSize;
 }
 
 }  // namespace

@@ -107,6 +107,18 @@ std::string DecodeUnicodeChars(const uint8_t* bytes, size_t units);
 void AppendASCIIString(std::string_view utf8, std::vector<uint8_t>& out);
 void AppendUnicodeString(std::string_view utf8, std::vector<uint8_t>& out);
 
+// The bytes the counted string at the front of `available` bytes spans (prefix included),
+// or 0 while its prefix or its characters are not all there. A count of zero or less
+// spans the prefix alone.
+inline size_t CountedStringSpan(const uint8_t* bytes, size_t available, size_t unitSize) {
+  constexpr size_t kPrefixSize = Primitive<int16_t>::kSize;
+  if (available < kPrefixSize) return 0;
+  const int16_t count = Primitive<int16_t>::Decode(bytes);
+  const size_t chars = count > 0 ? static_cast<size_t>(count) : 0;
+  if (available - kPrefixSize < chars * unitSize) return 0;
+  return kPrefixSize + chars * unitSize;
+}
+
 // Decodes the counted string at the front of `available` bytes and returns how many bytes
 // it spans. Throws NotEnoughData when its prefix or its characters are not all there. A
 // count of zero or less is the empty string and spans the prefix alone.

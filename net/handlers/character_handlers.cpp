@@ -174,17 +174,17 @@ uint8_t DecodePrivilege(uint8_t privilege) {
 }
 
 void RegisterCharacterHandlers() {
-  RegisterHandler(MsgCharacterCreate::kId, HandleCharacterCreate);
-  RegisterHandler(MsgCharacterErase::kId, HandleCharacterErase);
-  RegisterHandler(MsgCharacterRename::kId, HandleCharacterRename);
-  RegisterHandler(MsgCharacterStep::kId, HandleCharacterStep);
-  RegisterHandler(MsgUserPushed::kId, HandleUserPushed);
-  RegisterHandler(MsgCharacterHeading::kId, HandleCharacterHeading);
-  RegisterHandler(MsgCharacterLook::kId, HandleCharacterLook);
-  RegisterHandler(MsgCharacterTag::kId, HandleCharacterTag);
-  RegisterHandler(MsgCharacterEffect::kId, HandleCharacterEffect);
-  RegisterHandler(MsgInvisibilitySet::kId, HandleInvisibilitySet);
-  RegisterHandler(MsgCharacterSwing::kId, HandleCharacterSwing);
+  RegisterHandler<MsgCharacterCreate>(HandleCharacterCreate);
+  RegisterHandler<MsgCharacterErase>(HandleCharacterErase);
+  RegisterHandler<MsgCharacterRename>(HandleCharacterRename);
+  RegisterHandler<MsgCharacterStep>(HandleCharacterStep);
+  RegisterHandler<MsgUserPushed>(HandleUserPushed);
+  RegisterHandler<MsgCharacterHeading>(HandleCharacterHeading);
+  RegisterHandler<MsgCharacterLook>(HandleCharacterLook);
+  RegisterHandler<MsgCharacterTag>(HandleCharacterTag);
+  RegisterHandler<MsgCharacterEffect>(HandleCharacterEffect);
+  RegisterHandler<MsgInvisibilitySet>(HandleInvisibilitySet);
+  RegisterHandler<MsgCharacterSwing>(HandleCharacterSwing);
 }
 
 }  // namespace kal

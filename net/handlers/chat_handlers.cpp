@@ -164,17 +164,17 @@ void HandleErrorWindow() {
 }  // namespace
 
 void RegisterChatHandlers() {
-  RegisterHandler(MsgConsoleLine::kId, HandleConsoleLine);
-  RegisterHandler(MsgClanChatLine::kId, HandleClanChatLine);
-  RegisterHandler(MsgPlayerTradeChat::kId, HandlePlayerTradeChat);
-  RegisterHandler(MsgPingReply::kId, HandlePingReply);
-  RegisterHandler(MsgOverheadSpeech::kId, HandleOverheadSpeech);
-  RegisterHandler(MsgPalabrasMagicas::kId, HandlePalabrasMagicas);
-  RegisterHandler(MsgDescNpcs::kId, HandleDescNpcs);
-  RegisterHandler(MsgClearOverheadTexts::kId, HandleClearOverheadTexts);
-  RegisterHandler(MsgClearCharOverheadText::kId, HandleClearCharOverheadText);
-  RegisterHandler(MsgMessageWindow::kId, HandleMessageWindow);
-  RegisterHandler(MsgErrorWindow::kId, HandleErrorWindow);
+  RegisterHandler<MsgConsoleLine>(HandleConsoleLine);
+  RegisterHandler<MsgClanChatLine>(HandleClanChatLine);
+  RegisterHandler<MsgPlayerTradeChat>(HandlePlayerTradeChat);
+  RegisterHandler<MsgPingReply>(HandlePingReply);
+  RegisterHandler<MsgOverheadSpeech>(HandleOverheadSpeech);
+  RegisterHandler<MsgPalabrasMagicas>(HandlePalabrasMagicas);
+  RegisterHandler<MsgDescNpcs>(HandleDescNpcs);
+  RegisterHandler<MsgClearOverheadTexts>(HandleClearOverheadTexts);
+  RegisterHandler<MsgClearCharOverheadText>(HandleClearCharOverheadText);
+  RegisterHandler<MsgMessageWindow>(HandleMessageWindow);
+  RegisterHandler<MsgErrorWindow>(HandleErrorWindow);
   RegisterShortMsjHandler();
   RegisterCombatNoticeHandler();
 }

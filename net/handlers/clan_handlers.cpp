@@ -121,17 +121,17 @@ void HandleRequestWindow() {
 }  // namespace
 
 void RegisterClanHandlers() {
-  RegisterHandler(MsgClanListWindow::kId, HandleClanListWindow);
-  RegisterHandler(MsgClanLeaderWindow::kId, HandleClanLeaderWindow);
-  RegisterHandler(MsgClanMemberWindow::kId, HandleClanMemberWindow);
-  RegisterHandler(MsgClanDetails::kId, HandleClanDetails);
-  RegisterHandler(MsgClanNewsWindow::kId, HandleClanNewsWindow);
-  RegisterHandler(MsgPeaceOfferList::kId, HandlePeaceOfferList);
-  RegisterHandler(MsgAllianceOfferList::kId, HandleAllianceOfferList);
-  RegisterHandler(MsgClanFoundationWindow::kId, HandleClanFoundationWindow);
-  RegisterHandler(MsgClanFoundationWindowPlain::kId, HandleClanFoundationWindowPlain);
-  RegisterHandler(MsgRequestTextSet::kId, HandleRequestTextSet);
-  RegisterHandler(MsgRequestWindow::kId, HandleRequestWindow);
+  RegisterHandler<MsgClanListWindow>(HandleClanListWindow);
+  RegisterHandler<MsgClanLeaderWindow>(HandleClanLeaderWindow);
+  RegisterHandler<MsgClanMemberWindow>(HandleClanMemberWindow);
+  RegisterHandler<MsgClanDetails>(HandleClanDetails);
+  RegisterHandler<MsgClanNewsWindow>(HandleClanNewsWindow);
+  RegisterHandler<MsgPeaceOfferList>(HandlePeaceOfferList);
+  RegisterHandler<MsgAllianceOfferList>(HandleAllianceOfferList);
+  RegisterHandler<MsgClanFoundationWindow>(HandleClanFoundationWindow);
+  RegisterHandler<MsgClanFoundationWindowPlain>(HandleClanFoundationWindowPlain);
+  RegisterHandler<MsgRequestTextSet>(HandleRequestTextSet);
+  RegisterHandler<MsgRequestWindow>(HandleRequestWindow);
 }
 
 }  // namespace kal

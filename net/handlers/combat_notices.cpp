@@ -127,6 +127,6 @@ void HandleCombatNotice() {
 
 }  // namespace
 
-void RegisterCombatNoticeHandler() { RegisterHandler(MsgCombatNotice::kId, HandleCombatNotice); }
+void RegisterCombatNoticeHandler() { RegisterHandler<MsgCombatNotice>(HandleCombatNotice); }
 
 }  // namespace kal

@@ -96,13 +96,13 @@ void RequestTarget(uint8_t action) {
 }
 
 void RegisterCraftHandlers() {
-  RegisterHandler(MsgSmithWindow::kId, HandleSmithWindow);
-  RegisterHandler(MsgCarpenterWindow::kId, HandleCarpenterWindow);
-  RegisterHandler(MsgSmithWeaponList::kId, HandleSmithWeaponList);
-  RegisterHandler(MsgSmithArmourList::kId, HandleSmithArmourList);
-  RegisterHandler(MsgCarpenterItemList::kId, HandleCarpenterItemList);
-  RegisterHandler(MsgSkillTargetRequest::kId, HandleSkillTargetRequest);
-  RegisterHandler(MsgWorkStop::kId, HandleWorkStop);
+  RegisterHandler<MsgSmithWindow>(HandleSmithWindow);
+  RegisterHandler<MsgCarpenterWindow>(HandleCarpenterWindow);
+  RegisterHandler<MsgSmithWeaponList>(HandleSmithWeaponList);
+  RegisterHandler<MsgSmithArmourList>(HandleSmithArmourList);
+  RegisterHandler<MsgCarpenterItemList>(HandleCarpenterItemList);
+  RegisterHandler<MsgSkillTargetRequest>(HandleSkillTargetRequest);
+  RegisterHandler<MsgWorkStop>(HandleWorkStop);
 }
 
 }  // namespace kal

@@ -74,9 +74,9 @@ void HandleTournamentPanel() {
 }  // namespace
 
 void RegisterEventHandlers() {
-  RegisterHandler(MsgSendRetos::kId, HandleSendRetos);
-  RegisterHandler(MsgPacketGambleSv::kId, HandlePacketGambleSv);
-  RegisterHandler(MsgTournamentPanel::kId, HandleTournamentPanel);
+  RegisterHandler<MsgSendRetos>(HandleSendRetos);
+  RegisterHandler<MsgPacketGambleSv>(HandlePacketGambleSv);
+  RegisterHandler<MsgTournamentPanel>(HandleTournamentPanel);
 }
 
 }  // namespace kal

@@ -44,13 +44,13 @@ void HandleIgnoredBoolean() { ReadMessage<MsgIgnoredBoolean>(IncomingQueue()); }
 }  // namespace
 
 void RegisterIntegrityHandlers() {
-  RegisterHandler(MsgCaptionsRequest::kId, HandleCaptionsRequest);
-  RegisterHandler(MsgIdentityRequest::kId, HandleIdentityRequest);
-  RegisterHandler(MsgShowCaptions::kId, HandleShowCaptions);
-  RegisterHandler(MsgPunishment::kId, HandlePunishment);
-  RegisterHandler(MsgIgnoredNotice::kId, HandleIgnoredNotice);
-  RegisterHandler(MsgNoOperation::kId, HandleNoOperation);
-  RegisterHandler(MsgIgnoredBoolean::kId, HandleIgnoredBoolean);
+  RegisterHandler<MsgCaptionsRequest>(HandleCaptionsRequest);
+  RegisterHandler<MsgIdentityRequest>(HandleIdentityRequest);
+  RegisterHandler<MsgShowCaptions>(HandleShowCaptions);
+  RegisterHandler<MsgPunishment>(HandlePunishment);
+  RegisterHandler<MsgIgnoredNotice>(HandleIgnoredNotice);
+  RegisterHandler<MsgNoOperation>(HandleNoOperation);
+  RegisterHandler<MsgIgnoredBoolean>(HandleIgnoredBoolean);
 }
 
 }  // namespace kal

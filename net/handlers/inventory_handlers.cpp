@@ -103,10 +103,10 @@ void HandleMerchantSlotSet() {
 }  // namespace
 
 void RegisterInventoryHandlers() {
-  RegisterHandler(MsgInventorySlotSet::kId, HandleInventorySlotSet);
-  RegisterHandler(MsgSpellSlotSet::kId, HandleSpellSlotSet);
-  RegisterHandler(MsgBankSlotSet::kId, HandleBankSlotSet);
-  RegisterHandler(MsgMerchantSlotSet::kId, HandleMerchantSlotSet);
+  RegisterHandler<MsgInventorySlotSet>(HandleInventorySlotSet);
+  RegisterHandler<MsgSpellSlotSet>(HandleSpellSlotSet);
+  RegisterHandler<MsgBankSlotSet>(HandleBankSlotSet);
+  RegisterHandler<MsgMerchantSlotSet>(HandleMerchantSlotSet);
 }
 
 }  // namespace kal

@@ -178,12 +178,12 @@ void HandleMarketPrice() {
 }  // namespace
 
 void RegisterMarketHandlers() {
-  RegisterHandler(MsgExchangeWindowOpen::kId, HandleExchangeWindowOpen);
-  RegisterHandler(MsgExchangeInfo::kId, HandleExchangeInfo);
-  RegisterHandler(MsgMarketLists::kId, HandleMarketLists);
-  RegisterHandler(MsgMarketAccountInfo::kId, HandleMarketAccountInfo);
-  RegisterHandler(MsgMarketCharacterInfo::kId, HandleMarketCharacterInfo);
-  RegisterHandler(MsgMarketPrice::kId, HandleMarketPrice);
+  RegisterHandler<MsgExchangeWindowOpen>(HandleExchangeWindowOpen);
+  RegisterHandler<MsgExchangeInfo>(HandleExchangeInfo);
+  RegisterHandler<MsgMarketLists>(HandleMarketLists);
+  RegisterHandler<MsgMarketAccountInfo>(HandleMarketAccountInfo);
+  RegisterHandler<MsgMarketCharacterInfo>(HandleMarketCharacterInfo);
+  RegisterHandler<MsgMarketPrice>(HandleMarketPrice);
 }
 
 }  // namespace kal

@@ -254,23 +254,23 @@ void HandleKillCounts() {
 }  // namespace
 
 void RegisterPlayerHandlers() {
-  RegisterHandler(MsgSetHealth::kId, HandleSetHealth);
-  RegisterHandler(MsgSetMana::kId, HandleSetMana);
-  RegisterHandler(MsgSetStamina::kId, HandleSetStamina);
-  RegisterHandler(MsgSetGold::kId, HandleSetGold);
-  RegisterHandler(MsgSetBankGold::kId, HandleSetBankGold);
-  RegisterHandler(MsgUpdateExp::kId, HandleUpdateExp);
-  RegisterHandler(MsgUpdateUserStats::kId, HandleUpdateUserStats);
-  RegisterHandler(MsgFoodAndWater::kId, HandleFoodAndWater);
-  RegisterHandler(MsgStrengthAndAgility::kId, HandleStrengthAndAgility);
-  RegisterHandler(MsgStrengthValue::kId, HandleStrengthValue);
-  RegisterHandler(MsgAgilityValue::kId, HandleAgilityValue);
-  RegisterHandler(MsgSkillPointsGranted::kId, HandleSkillPointsGranted);
-  RegisterHandler(MsgAttributeValues::kId, HandleAttributeValues);
-  RegisterHandler(MsgRolledAttributes::kId, HandleRolledAttributes);
-  RegisterHandler(MsgClassAndSkills::kId, HandleClassAndSkills);
-  RegisterHandler(MsgReputationValues::kId, HandleReputationValues);
-  RegisterHandler(MsgKillCounts::kId, HandleKillCounts);
+  RegisterHandler<MsgSetHealth>(HandleSetHealth);
+  RegisterHandler<MsgSetMana>(HandleSetMana);
+  RegisterHandler<MsgSetStamina>(HandleSetStamina);
+  RegisterHandler<MsgSetGold>(HandleSetGold);
+  RegisterHandler<MsgSetBankGold>(HandleSetBankGold);
+  RegisterHandler<MsgUpdateExp>(HandleUpdateExp);
+  RegisterHandler<MsgUpdateUserStats>(HandleUpdateUserStats);
+  RegisterHandler<MsgFoodAndWater>(HandleFoodAndWater);
+  RegisterHandler<MsgStrengthAndAgility>(HandleStrengthAndAgility);
+  RegisterHandler<MsgStrengthValue>(HandleStrengthValue);
+  RegisterHandler<MsgAgilityValue>(HandleAgilityValue);
+  RegisterHandler<MsgSkillPointsGranted>(HandleSkillPointsGranted);
+  RegisterHandler<MsgAttributeValues>(HandleAttributeValues);
+  RegisterHandler<MsgRolledAttributes>(HandleRolledAttributes);
+  RegisterHandler<MsgClassAndSkills>(HandleClassAndSkills);
+  RegisterHandler<MsgReputationValues>(HandleReputationValues);
+  RegisterHandler<MsgKillCounts>(HandleKillCounts);
 }
 
 }  // namespace kal

@@ -83,13 +83,14 @@ void HandleExchangePointsSet() {
 }  // namespace
 
 void RegisterSessionHandlers() {
+  // It flushes before it reads, so it runs on every try, even while its echo byte waits.
   RegisterHandler(MsgGameStart::kId, HandleGameStart);
-  RegisterHandler(MsgGameEnd::kId, HandleGameEnd);
-  RegisterHandler(MsgAccountCharacters::kId, HandleAccountCharacters);
-  RegisterHandler(MsgSetEchoByte::kId, HandleSetEchoByte);
-  RegisterHandler(MsgSetEchoLong::kId, HandleSetEchoLong);
-  RegisterHandler(MsgServerSlotIndex::kId, HandleServerSlotIndex);
-  RegisterHandler(MsgExchangePointsSet::kId, HandleExchangePointsSet);
+  RegisterHandler<MsgGameEnd>(HandleGameEnd);
+  RegisterHandler<MsgAccountCharacters>(HandleAccountCharacters);
+  RegisterHandler<MsgSetEchoByte>(HandleSetEchoByte);
+  RegisterHandler<MsgSetEchoLong>(HandleSetEchoLong);
+  RegisterHandler<MsgServerSlotIndex>(HandleServerSlotIndex);
+  RegisterHandler<MsgExchangePointsSet>(HandleExchangePointsSet);
 }
 
 }  // namespace kal

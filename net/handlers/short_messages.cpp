@@ -158,6 +158,6 @@ std::string ShortMessageText(const MsgShortMsj& m) {
   }
 }
 
-void RegisterShortMsjHandler() { RegisterHandler(MsgShortMsj::kId, HandleShortMsj); }
+void RegisterShortMsjHandler() { RegisterHandler<MsgShortMsj>(HandleShortMsj); }
 
 }  // namespace kal

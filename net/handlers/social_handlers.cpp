@@ -182,18 +182,18 @@ void HandleForumPostAdd() { ReadMessage<MsgForumPostAdd>(IncomingQueue()); }
 }  // namespace
 
 void RegisterSocialHandlers() {
-  RegisterHandler(MsgCharacterSheet::kId, HandleCharacterSheet);
-  RegisterHandler(MsgProfileWindow::kId, HandleProfileWindow);
-  RegisterHandler(MsgPartyMembers::kId, HandlePartyMembers);
-  RegisterHandler(MsgPartyRequests::kId, HandlePartyRequests);
-  RegisterHandler(MsgPartyTotals::kId, HandlePartyTotals);
-  RegisterHandler(MsgQuestNames::kId, HandleQuestNames);
-  RegisterHandler(MsgQuestText::kId, HandleQuestText);
-  RegisterHandler(MsgRankingWindow::kId, HandleRankingWindow);
-  RegisterHandler(MsgHeadChangeWindow::kId, HandleHeadChangeWindow);
-  RegisterHandler(MsgTravelWindow::kId, HandleTravelWindow);
-  RegisterHandler(MsgTrainerCreatures::kId, HandleTrainerCreatures);
-  RegisterHandler(MsgForumPostAdd::kId, HandleForumPostAdd);
+  RegisterHandler<MsgCharacterSheet>(HandleCharacterSheet);
+  RegisterHandler<MsgProfileWindow>(HandleProfileWindow);
+  RegisterHandler<MsgPartyMembers>(HandlePartyMembers);
+  RegisterHandler<MsgPartyRequests>(HandlePartyRequests);
+  RegisterHandler<MsgPartyTotals>(HandlePartyTotals);
+  RegisterHandler<MsgQuestNames>(HandleQuestNames);
+  RegisterHandler<MsgQuestText>(HandleQuestText);
+  RegisterHandler<MsgRankingWindow>(HandleRankingWindow);
+  RegisterHandler<MsgHeadChangeWindow>(HandleHeadChangeWindow);
+  RegisterHandler<MsgTravelWindow>(HandleTravelWindow);
+  RegisterHandler<MsgTrainerCreatures>(HandleTrainerCreatures);
+  RegisterHandler<MsgForumPostAdd>(HandleForumPostAdd);
 }
 
 }  // namespace kal

@@ -84,14 +84,14 @@ void HandleFollowPanelStats() {
 }  // namespace
 
 void RegisterStaffHandlers() {
-  RegisterHandler(MsgStaffPanelWindow::kId, HandleStaffPanelWindow);
-  RegisterHandler(MsgPlayerNameList::kId, HandlePlayerNameList);
-  RegisterHandler(MsgSummonList::kId, HandleSummonList);
-  RegisterHandler(MsgHelpRequestsWindow::kId, HandleHelpRequestsWindow);
-  RegisterHandler(MsgSearchWindow::kId, HandleSearchWindow);
-  RegisterHandler(MsgSearchResult::kId, HandleSearchResult);
-  RegisterHandler(MsgFollowPanelToggle::kId, HandleFollowPanelToggle);
-  RegisterHandler(MsgFollowPanelStats::kId, HandleFollowPanelStats);
+  RegisterHandler<MsgStaffPanelWindow>(HandleStaffPanelWindow);
+  RegisterHandler<MsgPlayerNameList>(HandlePlayerNameList);
+  RegisterHandler<MsgSummonList>(HandleSummonList);
+  RegisterHandler<MsgHelpRequestsWindow>(HandleHelpRequestsWindow);
+  RegisterHandler<MsgSearchWindow>(HandleSearchWindow);
+  RegisterHandler<MsgSearchResult>(HandleSearchResult);
+  RegisterHandler<MsgFollowPanelToggle>(HandleFollowPanelToggle);
+  RegisterHandler<MsgFollowPanelStats>(HandleFollowPanelStats);
 }
 
 }  // namespace kal

@@ -186,17 +186,17 @@ void HandlePlayerTradeClose() {
 }  // namespace
 
 void RegisterTradeHandlers() {
-  RegisterHandler(MsgMerchantOpen::kId, HandleMerchantOpen);
-  RegisterHandler(MsgMerchantRefresh::kId, HandleMerchantRefresh);
-  RegisterHandler(MsgMerchantClose::kId, HandleMerchantClose);
-  RegisterHandler(MsgBankOpen::kId, HandleBankOpen);
-  RegisterHandler(MsgBankRefresh::kId, HandleBankRefresh);
-  RegisterHandler(MsgBankClose::kId, HandleBankClose);
-  RegisterHandler(MsgPlayerTradeOpen::kId, HandlePlayerTradeOpen);
-  RegisterHandler(MsgPlayerTradeSlot::kId, HandlePlayerTradeSlot);
-  RegisterHandler(MsgPlayerTradeConfirmed::kId, HandlePlayerTradeConfirmed);
-  RegisterHandler(MsgOfferItemRefused::kId, HandleOfferItemRefused);
-  RegisterHandler(MsgPlayerTradeClose::kId, HandlePlayerTradeClose);
+  RegisterHandler<MsgMerchantOpen>(HandleMerchantOpen);
+  RegisterHandler<MsgMerchantRefresh>(HandleMerchantRefresh);
+  RegisterHandler<MsgMerchantClose>(HandleMerchantClose);
+  RegisterHandler<MsgBankOpen>(HandleBankOpen);
+  RegisterHandler<MsgBankRefresh>(HandleBankRefresh);
+  RegisterHandler<MsgBankClose>(HandleBankClose);
+  RegisterHandler<MsgPlayerTradeOpen>(HandlePlayerTradeOpen);
+  RegisterHandler<MsgPlayerTradeSlot>(HandlePlayerTradeSlot);
+  RegisterHandler<MsgPlayerTradeConfirmed>(HandlePlayerTradeConfirmed);
+  RegisterHandler<MsgOfferItemRefused>(HandleOfferItemRefused);
+  RegisterHandler<MsgPlayerTradeClose>(HandlePlayerTradeClose);
 }
 
 }  // namespace kal

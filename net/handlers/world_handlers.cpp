@@ -110,28 +110,28 @@ void Set() {
 }  // namespace
 
 void RegisterWorldHandlers() {
-  RegisterHandler(MsgMapSwitch::kId, HandleMapSwitch);
-  RegisterHandler(MsgPositionSync::kId, HandlePositionSync);
-  RegisterHandler(MsgOwnCharacterIndex::kId, HandleOwnCharacterIndex);
-  RegisterHandler(MsgAreaSwitch::kId, HandleAreaSwitch);
-  RegisterHandler(MsgDamageNumber::kId, HandleDamageNumber);
-  RegisterHandler(MsgGroundObjectPut::kId, HandleGroundObjectPut);
-  RegisterHandler(MsgGroundObjectClear::kId, HandleGroundObjectClear);
-  RegisterHandler(MsgTileBlocked::kId, HandleTileBlocked);
-  RegisterHandler(MsgMusicStart::kId, HandleMusicStart);
-  RegisterHandler(MsgSoundStart::kId, HandleSoundStart);
-  RegisterHandler(MsgRidingSwitch::kId, HandleRidingSwitch);
+  RegisterHandler<MsgMapSwitch>(HandleMapSwitch);
+  RegisterHandler<MsgPositionSync>(HandlePositionSync);
+  RegisterHandler<MsgOwnCharacterIndex>(HandleOwnCharacterIndex);
+  RegisterHandler<MsgAreaSwitch>(HandleAreaSwitch);
+  RegisterHandler<MsgDamageNumber>(HandleDamageNumber);
+  RegisterHandler<MsgGroundObjectPut>(HandleGroundObjectPut);
+  RegisterHandler<MsgGroundObjectClear>(HandleGroundObjectClear);
+  RegisterHandler<MsgTileBlocked>(HandleTileBlocked);
+  RegisterHandler<MsgMusicStart>(HandleMusicStart);
+  RegisterHandler<MsgSoundStart>(HandleSoundStart);
+  RegisterHandler<MsgRidingSwitch>(HandleRidingSwitch);
   using S = SessionState;
-  RegisterHandler(MsgSailingSwitch::kId, Toggle<MsgSailingSwitch, &S::UserSailing>);
-  RegisterHandler(MsgMovementPauseToggle::kId, Toggle<MsgMovementPauseToggle, &S::MovementPaused>);
-  RegisterHandler(MsgMovementHoldToggle::kId, Toggle<MsgMovementHoldToggle, &S::MovementHeld>);
-  RegisterHandler(MsgLocalStepToggle::kId, Toggle<MsgLocalStepToggle, &S::LocalStepSuppressed>);
-  RegisterHandler(MsgBlindStart::kId, Set<MsgBlindStart, &S::UserBlind, true>);
-  RegisterHandler(MsgConfusionStart::kId, Set<MsgConfusionStart, &S::UserDumb, true>);
-  RegisterHandler(MsgStationaryToggle::kId, Toggle<MsgStationaryToggle, &S::UserStationary>);
-  RegisterHandler(MsgBlindEnd::kId, Set<MsgBlindEnd, &S::UserBlind, false>);
-  RegisterHandler(MsgConfusionEnd::kId, Set<MsgConfusionEnd, &S::UserDumb, false>);
-  RegisterHandler(MsgImmobilizedToggle::kId, Toggle<MsgImmobilizedToggle, &S::UserImmobilized>);
+  RegisterHandler<MsgSailingSwitch>(Toggle<MsgSailingSwitch, &S::UserSailing>);
+  RegisterHandler<MsgMovementPauseToggle>(Toggle<MsgMovementPauseToggle, &S::MovementPaused>);
+  RegisterHandler<MsgMovementHoldToggle>(Toggle<MsgMovementHoldToggle, &S::MovementHeld>);
+  RegisterHandler<MsgLocalStepToggle>(Toggle<MsgLocalStepToggle, &S::LocalStepSuppressed>);
+  RegisterHandler<MsgBlindStart>(Set<MsgBlindStart, &S::UserBlind, true>);
+  RegisterHandler<MsgConfusionStart>(Set<MsgConfusionStart, &S::UserDumb, true>);
+  RegisterHandler<MsgStationaryToggle>(Toggle<MsgStationaryToggle, &S::UserStationary>);
+  RegisterHandler<MsgBlindEnd>(Set<MsgBlindEnd, &S::UserBlind, false>);
+  RegisterHandler<MsgConfusionEnd>(Set<MsgConfusionEnd, &S::UserDumb, false>);
+  RegisterHandler<MsgImmobilizedToggle>(Toggle<MsgImmobilizedToggle, &S::UserImmobilized>);
 }
 
 }  // namespace kal

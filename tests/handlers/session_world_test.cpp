@@ -290,6 +290,20 @@ TEST_F(SessionWorld, GameStartEntersTheGameAndShowsATipOnce) {
   EXPECT_FALSE(Process().FirstLoginPending);
 }
 
+// GameStart flushes before it reads, even while its echo byte is still on the way. With
+// no socket a flush drops what was queued, which shows that it ran.
+TEST_F(SessionWorld, GameStartFlushesTheOutgoingQueueBeforeItsEchoByteArrives) {
+  OutgoingQueue().Clear();
+  OutgoingQueue().WriteByte(99);
+  Feed({MsgGameStart::kId});
+  EXPECT_EQ(OutgoingQueue().Length(), 0);
+  EXPECT_EQ(IncomingQueue().Length(), 1);
+  EXPECT_FALSE(Session().LoggedIn);
+  Feed({42});
+  EXPECT_EQ(Connection().ServerEchoByte, 42);
+  EXPECT_TRUE(Session().LoggedIn);
+}
+
 TEST_F(SessionWorld, TheEndOfAConnectionClearsAnOutstandingPing) {
   Session().PingSentAt = 1234;
   Session().PingsUnanswered = {1234};

@@ -104,9 +104,9 @@ class NetFixture : public ::testing::Test {
     std::filesystem::create_directories(folder_);
     SetProgramFolder(folder_);
     ClearHandlers();
-    RegisterHandler(MsgProbeText::kId, HandleProbeText);
-    RegisterHandler(MsgProbeFixed::kId, HandleProbeFixed);
-    RegisterHandler(MsgProbeList::kId, HandleProbeList);
+    RegisterHandler<MsgProbeText>(HandleProbeText);
+    RegisterHandler<MsgProbeFixed>(HandleProbeFixed);
+    RegisterHandler<MsgProbeList>(HandleProbeList);
     SetStreamLostAction(nullptr);
     SetGameSessionReset(nullptr);
     Seen().clear();
