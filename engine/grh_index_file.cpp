@@ -44,6 +44,23 @@ bool ReadAnimation(ByteReader& in, int32_t count, const IndexedTable<GrhInfo>& t
   return true;
 }
 
+void WriteStill(ByteWriter& out, int32_t index, int32_t fileNum, const GrhInfo& grh) {
+  out.I32(index);
+  out.I16(1);
+  out.I32(fileNum);
+  out.I16(grh.SourceX);
+  out.I16(grh.SourceY);
+  out.I16(grh.PixelWidth);
+  out.I16(grh.PixelHeight);
+}
+
+void WriteAnimation(ByteWriter& out, int32_t index, const GrhInfo& grh) {
+  out.I32(index);
+  out.I16(grh.NumFrames);
+  for (int16_t i = 0; i < grh.NumFrames; ++i) out.I32(size_t(i) < grh.Frames.size() ? grh.Frames[size_t(i)] : 0);
+  out.F32(grh.Speed);
+}
+
 }  // namespace
 
 bool ReadGrhIndex(std::span<const uint8_t> bytes, IndexedTable<GrhInfo>& table) {
@@ -69,23 +86,40 @@ bool ReadGrhIndex(std::span<const uint8_t> bytes, IndexedTable<GrhInfo>& table) 
 std::vector<uint8_t> WriteGrhIndex(const IndexedTable<GrhInfo>& table, int32_t version) {
   ByteWriter out;
   out.I32(version);
-  out.I32(table.Size() ? table.Last() : 0);
-  for (int32_t index = 1; index <= table.Last(); ++index) {
+  const int32_t last = table.Size() ? table.Last() : 0;
+  out.I32(last);
+  std::vector<bool> written(size_t(last) + 1, false);
+  std::vector<int32_t> animations;
+  for (int32_t index = 1; index <= last; ++index) {
     const GrhInfo& grh = *table.Find(index);
-    if (grh.NumFrames <= 0) continue;
-    out.I32(index);
-    out.I16(grh.NumFrames);
     if (grh.NumFrames == 1) {
-      out.I32(grh.FileNum);
-      out.I16(grh.SourceX);
-      out.I16(grh.SourceY);
-      out.I16(grh.PixelWidth);
-      out.I16(grh.PixelHeight);
-      continue;
+      WriteStill(out, index, grh.FileNum, grh);
+      written[size_t(index)] = true;
+    } else if (grh.NumFrames > 1) {
+      animations.push_back(index);
     }
-    for (int16_t i = 0; i < grh.NumFrames; ++i)
-      out.I32(size_t(i) < grh.Frames.size() ? grh.Frames[size_t(i)] : 0);
-    out.F32(grh.Speed);
+  }
+  // The reader sizes an animation from its first frame, so that frame's record goes first.
+  while (!animations.empty()) {
+    std::vector<int32_t> waiting;
+    for (const int32_t index : animations) {
+      const GrhInfo& grh = *table.Find(index);
+      const int32_t first = grh.Frames.empty() ? 0 : grh.Frames[0];
+      if (first < 1 || first > last || written[size_t(first)]) {
+        WriteAnimation(out, index, grh);
+        written[size_t(index)] = true;
+      } else {
+        waiting.push_back(index);
+      }
+    }
+    if (!waiting.empty() && waiting.size() == animations.size()) {
+      // Animations that start with one another (a file that defines a graphic twice can
+      // make them): a still of the same size stands in for one until its own record.
+      const int32_t first = table.Find(waiting.front())->Frames[0];
+      WriteStill(out, first, 1, *table.Find(first));
+      written[size_t(first)] = true;
+    }
+    animations = std::move(waiting);
   }
   return std::move(out.Data());
 }

@@ -17,7 +17,8 @@ inline constexpr int kTilePixels = 32;
 // Fills `table` (0..count). True when the file ended after a whole record; records read
 // before a failure stay in the table.
 bool ReadGrhIndex(std::span<const uint8_t> bytes, IndexedTable<GrhInfo>& table);
-// Records for every defined index 1..Last(), in index order.
+// Records for every defined index 1..Last(): the stills in index order, then each animation
+// after the record of its first frame, so that the file reads back into the same table.
 std::vector<uint8_t> WriteGrhIndex(const IndexedTable<GrhInfo>& table, int32_t version = 1);
 
 // Reads "\INIT\Graficos.ind" (or the given file) into GrhData().

@@ -99,5 +99,37 @@ TEST(GrhIndexFile, ShortFilesAndHostileCountsFailWithoutAllocating) {
   EXPECT_TRUE(ReadGrhIndex(IndexBytes(0, {}), table));
 }
 
+// Files the reader takes in an order the index order would not give back: each is read,
+// written and read again into the same graphics.
+TEST(GrhIndexFile, WhatWasReadWritesBackWhateverTheRecordOrder) {
+  struct Case {
+    const char* name;
+    std::vector<Record> records;
+  };
+  const Case cases[] = {
+      {"animation below the graphic it starts with", {{8, 1, {5, 0, 0, 64, 32}}, {3, 2, {8, 8}, 100}}},
+      {"animation of an animation, both below their frames",
+       {{9, 1, {5, 0, 0, 32, 96}}, {4, 2, {9, 9}, 100}, {2, 3, {4, 9, 4}, 50}}},
+      {"graphic defined twice: two animations start with each other",
+       {{1, 1, {5, 0, 0, 64, 64}}, {2, 2, {1, 1}, 100}, {1, 2, {2, 2}, 200}}},
+  };
+  for (const Case& c : cases) {
+    IndexedTable<GrhInfo> table("test");
+    ASSERT_TRUE(ReadGrhIndex(IndexBytes(10, c.records), table)) << c.name;
+    IndexedTable<GrhInfo> again("test");
+    ASSERT_TRUE(ReadGrhIndex(WriteGrhIndex(table), again)) << c.name;
+    for (int32_t index = 1; index <= 10; ++index) {
+      const GrhInfo& a = *table.Find(index);
+      const GrhInfo& b = *again.Find(index);
+      EXPECT_EQ(b.NumFrames, a.NumFrames) << c.name << " graphic " << index;
+      EXPECT_EQ(b.Frames, a.Frames) << c.name << " graphic " << index;
+      EXPECT_EQ(b.FileNum, a.FileNum) << c.name << " graphic " << index;
+      EXPECT_EQ(b.PixelWidth, a.PixelWidth) << c.name << " graphic " << index;
+      EXPECT_EQ(b.PixelHeight, a.PixelHeight) << c.name << " graphic " << index;
+      EXPECT_EQ(b.Speed, a.Speed) << c.name << " graphic " << index;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kal

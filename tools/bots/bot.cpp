@@ -48,6 +48,7 @@ Bot::Bot(int number, const BotsOptions& options, LoadFigures& figures)
       character_(BotCharacterName(options.prefix, number)), asker_(number % 2 == 1) {
   const int partner = asker_ ? number + 1 : number - 1;
   if (partner <= options.bots) partner_ = BotCharacterName(options.prefix, partner);
+  if (!options.record.empty()) link_.RecordInto(options.record, account_);
 }
 
 void Bot::Start(Clock::time_point now) {

@@ -40,6 +40,7 @@ bool BotLink::Open(const std::string& host, uint16_t port, std::string& error) {
   const int one = 1;
   ::setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
   ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) | O_NONBLOCK);
+  if (recorder_) recorder_->NewConnection();
   return true;
 }
 
@@ -50,7 +51,14 @@ void BotLink::Close() {
   in_.clear();
 }
 
-void BotLink::Send(const std::vector<uint8_t>& bytes) { out_.insert(out_.end(), bytes.begin(), bytes.end()); }
+void BotLink::RecordInto(const std::filesystem::path& folder, const std::string& name) {
+  recorder_ = std::make_unique<StreamRecorder>(folder, name);
+}
+
+void BotLink::Send(const std::vector<uint8_t>& bytes) {
+  if (recorder_) recorder_->Sent(bytes);
+  out_.insert(out_.end(), bytes.begin(), bytes.end());
+}
 
 bool BotLink::Pump(std::string& error) {
   if (fd_ < 0) return false;
@@ -82,6 +90,7 @@ std::optional<std::vector<uint8_t>> BotLink::NextMessage() {
   if (!length) return std::nullopt;
   std::vector<uint8_t> message(in_.begin(), in_.begin() + static_cast<std::ptrdiff_t>(*length));
   in_.erase(in_.begin(), in_.begin() + static_cast<std::ptrdiff_t>(*length));
+  if (recorder_) recorder_->Received(message);
   return message;
 }
 

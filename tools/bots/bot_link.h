@@ -2,9 +2,13 @@
 // One bot's TCP connection to the server: connected once, written and read without
 // blocking, its incoming stream cut into whole server messages by their declarations.
 #include <cstdint>
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "tools/bots/stream_recorder.h"
 
 namespace kal::bots {
 
@@ -21,6 +25,8 @@ class BotLink {
   bool IsOpen() const { return fd_ >= 0; }
   int Fd() const { return fd_; }
   bool WantsToWrite() const { return !out_.empty(); }
+  // From the next connection on, every whole message both ways is also kept in `folder`.
+  void RecordInto(const std::filesystem::path& folder, const std::string& name);
 
   void Send(const std::vector<uint8_t>& bytes);
   // Writes what the socket takes and reads what has arrived. False once the connection
@@ -33,6 +39,7 @@ class BotLink {
   int fd_ = -1;
   std::vector<uint8_t> out_;
   std::vector<uint8_t> in_;
+  std::unique_ptr<StreamRecorder> recorder_;
 };
 
 }  // namespace kal::bots

@@ -52,6 +52,8 @@ BotsOptions ParseBotsOptions(const std::vector<std::string>& args) {
       o.prefix = value;
     } else if (a == "--state" && !value.empty()) {
       o.stateFile = value;
+    } else if (a == "--record" && !value.empty()) {
+      o.record = value;
     } else {
       o.error = "Valor inválido para " + a + ": " + value + ".";
       return o;
@@ -70,6 +72,7 @@ std::string BotsUsage() {
          "  --reconnect   si el servidor cae, esperar a que vuelva y entrar de nuevo\n"
          "  --state F     escribir en F el último estado confirmado de cada personaje (posición,\n"
          "                oro, inventario) cuando todos han perdido la conexión y al final\n"
+         "  --record DIR  guarda en DIR los mensajes de cada personaje, en ambos sentidos\n"
          "Cada personaje entra (creando su cuenta y su personaje la primera vez), camina cerca de\n"
          "donde entró, habla, ataca y comercia con su pareja (1 y 2, 3 y 4...); al final se informa\n"
          "de los mensajes por segundo, la ida y vuelta (p50, p99), los comercios por minuto, el oro\n"

@@ -14,6 +14,7 @@ struct BotsOptions {
   std::string prefix = "bot";  // accounts <prefix>1..N; characters named from it in letters
   bool reconnect = false;      // the server may be restarted: lost bots log in again
   std::string stateFile;       // where the bots' last acknowledged states are written
+  std::string record;          // folder that keeps every bot's messages, when given
   bool help = false;
   std::string error;  // what is wrong with the command line, if anything
 };
