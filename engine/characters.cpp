@@ -1,6 +1,8 @@
 #include "engine/characters.h"
 
+#include <array>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "core/session_state.h"
@@ -11,9 +13,15 @@
 namespace kal {
 namespace {
 
-std::vector<Character>& Slots() {
-  static std::vector<Character> slots(kMaxCharacters + 1);
-  return slots;
+// The slots come in blocks made when first reached: the server hands out low indices, so a
+// session holds a few blocks instead of 10 000 slots of half a kilobyte each. Blocks never
+// move, so a slot's reference stays good while others are made.
+constexpr int kSlotsPerBlock = 64;
+using SlotBlock = std::array<Character, kSlotsPerBlock>;
+
+std::array<std::unique_ptr<SlotBlock>, kMaxCharacters / kSlotsPerBlock + 1>& Blocks() {
+  static std::array<std::unique_ptr<SlotBlock>, kMaxCharacters / kSlotsPerBlock + 1> blocks;
+  return blocks;
 }
 
 template <class Info>
@@ -29,7 +37,17 @@ std::string_view Trimmed(std::string_view s) {
 
 }  // namespace
 
-Character& CharacterAt(int index) { return Slots()[static_cast<size_t>(index)]; }
+Character& CharacterAt(int index) {
+  std::unique_ptr<SlotBlock>& block = Blocks()[static_cast<size_t>(index / kSlotsPerBlock)];
+  if (!block) block = std::make_unique<SlotBlock>();
+  return (*block)[static_cast<size_t>(index % kSlotsPerBlock)];
+}
+
+size_t CharacterTableBytes() {
+  size_t bytes = 0;
+  for (const auto& block : Blocks()) bytes += block ? sizeof(SlotBlock) : 0;
+  return bytes;
+}
 
 int16_t& OwnCharIndex() {
   static int16_t index = 0;
@@ -42,7 +60,7 @@ int16_t& HighestCharIndex() {
 }
 
 void ResetCharacters() {
-  for (Character& c : Slots()) c = Character{};
+  for (auto& block : Blocks()) block.reset();
   OwnCharIndex() = 0;
   HighestCharIndex() = 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The characters the server shows around the player: a table of slots 1..10000 that the
 // server fills, moves, changes and empties by index.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -46,6 +47,8 @@ inline bool IsValidCharIndex(int64_t index) { return index >= 1 && index <= kMax
 
 // Slots 1..10000; callers check the index with IsValidCharIndex first.
 Character& CharacterAt(int index);
+// The memory the slots reached so far hold (they are made on first use).
+size_t CharacterTableBytes();
 int16_t& OwnCharIndex();
 int16_t& HighestCharIndex();
 // Empties every slot (a new session).

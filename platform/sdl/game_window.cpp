@@ -2,11 +2,22 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
+
+#include "core/renderer_choice.h"
+#include "platform/sdl/display_extensions.h"
 
 namespace kal {
 
 int FitScale(int displayWidth, int displayHeight) {
   return std::max(1, std::min(displayWidth / kGameWidth, displayHeight / kGameHeight));
+}
+
+bool GameWindow::AcceleratedPays() const {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::vector<std::string> extensions = DisplayExtensions(window_);
+  const std::vector<std::string_view> names(extensions.begin(), extensions.end());
+  return ChooseRendererPath(driver ? driver : "", names) == RendererPath::Accelerated;
 }
 
 bool GameWindow::Open(bool headless, std::string* error) {
@@ -34,8 +45,11 @@ bool GameWindow::Open(bool headless, std::string* error) {
     Close();
     return false;
   }
-  if (!headless_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+  if (!headless_ && AcceleratedPays()) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
   if (!renderer_) {
+    // The window's own image, not an OpenGL texture, receives the software renderer's frames
+    // (asking OpenGL alone would load it).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     software_ = true;
   }

@@ -1,7 +1,7 @@
 #pragma once
 // The one borderless 800 x 600 game window, centred, scaled by a whole factor to fit a
-// larger display with crisp pixels. Headless runs use SDL's dummy video driver and the
-// software renderer.
+// larger display with crisp pixels. Headless runs, and displays whose OpenGL would itself be
+// drawn in software, use SDL's software renderer.
 #include <SDL.h>
 
 #include <string>
@@ -32,6 +32,9 @@ class GameWindow {
   bool Minimised() const;
 
  private:
+  // False when OpenGL on this display would be a software rasteriser.
+  bool AcceleratedPays() const;
+
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   bool headless_ = false;

@@ -104,6 +104,13 @@ void ImGuiProcessEvent(const SDL_Event& event) { ImGui_ImplSDL2_ProcessEvent(&ev
 
 void PrepareImGuiFrame(SDL_Renderer* renderer) {
   ImGui_ImplSDLRenderer_NewFrame();
+  // Once the glyphs are a texture, the atlas's own pixels and the font files it was baked
+  // from (some two megabytes) are not needed again: the fonts never change during a run.
+  ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+  if (atlas.TexID && (atlas.TexPixelsAlpha8 || atlas.TexPixelsRGBA32 || !atlas.ConfigData.empty())) {
+    atlas.ClearInputData();
+    atlas.ClearTexData();
+  }
   ImGui_ImplSDL2_NewFrame();
   ImGuiIO& io = ImGui::GetIO();
   io.DisplaySize = ImVec2(800, 600);

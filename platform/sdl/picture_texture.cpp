@@ -1,6 +1,8 @@
 #include "platform/sdl/picture_texture.h"
 
+#include <cstddef>
 #include <memory>
+#include <utility>
 
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
@@ -39,16 +41,19 @@ PictureTexture LoadPictureTexture(SDL_Renderer* renderer, const std::filesystem:
       stbi_image_free);
   if (!pixels) return {};
 
-  SDL_Surface* rgba = SDL_CreateRGBSurfaceWithFormatFrom(pixels.get(), width, height, 32, width * 4,
-                                                         SDL_PIXELFORMAT_RGBA32);
-  if (!rgba) return {};
-  // The software renderer copies other layouts through a slow conversion every draw.
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(rgba, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(rgba);
-  if (!argb) return {};
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, argb);
-  SDL_FreeSurface(argb);
+  // Turned into the texture's layout where it was decoded (ARGB8888, bytes B G R A): the
+  // software renderer copies other layouts through a slow conversion every draw, and a
+  // converted copy would hold a third picture in memory while the texture is made.
+  unsigned char* p = pixels.get();
+  for (size_t i = 0, n = size_t(width) * size_t(height); i < n; ++i, p += 4) std::swap(p[0], p[2]);
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
   if (!texture) return {};
+  if (SDL_UpdateTexture(texture, nullptr, pixels.get(), width * 4) != 0) {
+    SDL_DestroyTexture(texture);
+    return {};
+  }
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   return {texture, width, height};
 }
 

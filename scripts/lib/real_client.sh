@@ -46,9 +46,15 @@ enter_the_world() {
   xdo type --delay 30 "$password"
   xdo key Return
   wait_for "$log" "kalvoria: FrmCuenta shown" 60
+  # A pause after each pointer move, so that a loaded machine sees the move before the press.
   for point in "100 103" "445 106"; do
     read -r x y <<<"$point"
-    xdo search --name "Kalvoria MO" mousemove --window %1 "$x" "$y" click 1
+    xdo search --name "Kalvoria MO" mousemove --window %1 "$x" "$y"
+    sleep 0.5
+    xdo mousedown 1
+    sleep 0.2
+    xdo mouseup 1
+    sleep 0.5
   done
   wait_for "$log" "kalvoria: input box shown" 60
   xdo type --delay 30 "$character"

@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "server/server_log.h"
 #include "support/demo_world.h"
+#include "tools/data/demo_world_table.h"
 #include "ui_e2e/demo_server.h"
 
 namespace kal::test {
@@ -20,9 +24,11 @@ struct ToolRun {
   std::string output;
 };
 
-ToolRun RunBots(uint16_t port, int bots, int seconds, const std::string& prefix = "prueba") {
+ToolRun RunBots(uint16_t port, int bots, int seconds, const std::string& prefix = "prueba",
+                const std::string& switches = "") {
   const std::string command = std::string(KAL_BOTS_BINARY) + " --port " + std::to_string(port) + " --bots " +
-                              std::to_string(bots) + " --seconds " + std::to_string(seconds) + " --prefix " + prefix;
+                              std::to_string(bots) + " --seconds " + std::to_string(seconds) + " --prefix " + prefix +
+                              " " + switches;
   ToolRun run;
   FILE* out = ::popen(command.c_str(), "r");
   if (!out) return run;
@@ -82,6 +88,49 @@ TEST(LoadTool, PairsTradeAndTheirGoodsAreConserved) {
       for (const server::CharacterRecord& c : server.Store().Characters(account->Id)) gold += c.Gold;
     }
     EXPECT_EQ(gold, 4 * 100);  // each started with 100
+  }
+  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(database.string() + suffix);
+}
+
+// Messages sent per second, from the report's line.
+double SentPerSecond(const std::string& output) {
+  const std::string key = "enviados ";
+  const size_t at = output.find(key);
+  return at == std::string::npos ? -1 : std::stod(output.substr(at + key.size()));
+}
+
+// The crowd the measuring script puts around its character: standing bots only ping and
+// stay on the tiles next to the start tile where they entered.
+TEST(LoadTool, StandingBotsStayWhereTheyEnteredAndOnlyPing) {
+  const DemoWorldFolder& world = DemoWorldFolder::Get();
+  ASSERT_FALSE(world.Path().empty()) << world.Log();
+  server::SetServerLogQuiet(true);
+  const std::filesystem::path database =
+      std::filesystem::temp_directory_path() / ("kal_bots_stand_" + std::to_string(::getpid()) + ".db");
+  std::filesystem::remove(database);
+  constexpr int kBots = 4;
+  {
+    DemoServer server(world.Path(), database);
+    const ToolRun r = RunBots(server.Port(), kBots, 3, "quieto", "--stand");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("personajes: 4 de 4 en el mundo"), std::string::npos) << r.output;
+    const double sent = SentPerSecond(r.output);
+    EXPECT_GE(sent, 0) << r.output;
+    EXPECT_LE(sent, kBots * 1.5) << r.output;  // a ping a second each; walkers send over three
+    server.Stop();
+    std::set<std::pair<int, int>> tiles;
+    for (int n = 1; n <= kBots; ++n) {
+      const auto account = server.Store().FindAccount("quieto" + std::to_string(n));
+      ASSERT_TRUE(account) << n;
+      const auto characters = server.Store().Characters(account->Id);
+      ASSERT_EQ(characters.size(), 1u) << n;
+      const auto& c = characters[0];
+      EXPECT_EQ(c.Map, data::kStartMap) << n;
+      EXPECT_LE(std::abs(c.X - data::kStartX), 1) << n << ": " << int(c.X) << "," << int(c.Y);
+      EXPECT_LE(std::abs(c.Y - data::kStartY), 1) << n << ": " << int(c.X) << "," << int(c.Y);
+      tiles.insert({c.X, c.Y});
+    }
+    EXPECT_EQ(tiles.size(), size_t(kBots));
   }
   for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(database.string() + suffix);
 }

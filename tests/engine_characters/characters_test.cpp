@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/session_state.h"
 #include "engine/characters.h"
 #include "engine/dialogs.h"
@@ -39,6 +41,38 @@ class Characters : public ::testing::Test {
     Session().UserPosition = {x, y};
   }
 };
+
+// A crowd of 51 (the server's lowest indices) holds a block of slots, not the 10 000-slot
+// table, and a slot keeps its place while far ones are made.
+TEST_F(Characters, SlotsAreMadeOnFirstUseAndKeepTheirPlace) {
+  EXPECT_EQ(CharacterTableBytes(), 0u);
+  CharacterAt(1);
+  const size_t oneBlock = CharacterTableBytes();
+  ASSERT_GT(oneBlock, 0u);
+  std::vector<int> crowd;
+  for (int i = 1; i <= 51; ++i) crowd.push_back(i);
+  struct Case {
+    std::vector<int> reached;
+    size_t blocks;
+  };
+  const Case cases[] = {{{}, 0}, {{1}, 1}, {crowd, 1}, {{1, kMaxCharacters}, 2}};
+  for (const Case& c : cases) {
+    ResetCharacters();
+    for (int index : c.reached) CharacterAt(index).InUse = 1;
+    EXPECT_EQ(CharacterTableBytes(), c.blocks * oneBlock) << c.reached.size();
+  }
+  EXPECT_LT(oneBlock, (kMaxCharacters + 1) * sizeof(Character) / 50);
+
+  ResetCharacters();
+  Character& first = CharacterAt(1);
+  first.DisplayName = "uno";
+  for (int i = 2; i <= kMaxCharacters; i += 97) CharacterAt(i).InUse = 1;
+  EXPECT_EQ(&first, &CharacterAt(1));
+  EXPECT_EQ(CharacterAt(1).DisplayName, "uno");
+  ResetCharacters();
+  EXPECT_EQ(CharacterTableBytes(), 0u);
+  EXPECT_EQ(CharacterAt(1).DisplayName, "");
+}
 
 TEST_F(Characters, CreateUsesNothingEntriesAndSkipsUnknownParts) {
   CharacterAt(4).HeadAnim.Head[1].GrhIndex = 77;  // left over from an earlier character

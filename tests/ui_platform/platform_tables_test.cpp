@@ -1,7 +1,9 @@
 // The virtual-key table, the display fit, console links and window pictures.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <set>
 
 #include "platform/sdl/game_window.h"
@@ -122,6 +124,36 @@ TEST_F(PictureTest, ReadsAPictureAndRefusesMissingOrBrokenFiles) {
   std::ofstream(folder_ / "corto.bmp", std::ios::binary) << bytes.substr(0, 40);
   for (const char* name : {"no_existe.jpg", "roto.jpg", "corto.bmp"})
     EXPECT_EQ(LoadPictureTexture(window_->Renderer(), folder_ / name).texture, nullptr) << name;
+}
+
+// Each pixel keeps its colour and its transparency once it is a texture.
+TEST_F(PictureTest, PixelsKeepTheirColoursAndAlpha) {
+  const uint32_t colours[] = {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu, 0x80FFFFFFu, 0x00000000u};
+  constexpr int kCount = int(std::size(colours));
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kCount, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(surface, nullptr);
+  for (int i = 0; i < kCount; ++i) static_cast<uint32_t*>(surface->pixels)[i] = colours[i];
+  const std::filesystem::path file = folder_ / "colores.bmp";
+  ASSERT_EQ(SDL_SaveBMP(surface, file.c_str()), 0);  // a 32-bit BMP with its alpha
+  SDL_FreeSurface(surface);
+  PictureTexture picture = LoadPictureTexture(window_->Renderer(), file);
+  ASSERT_NE(picture.texture, nullptr);
+  SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+  SDL_GetTextureBlendMode(picture.texture, &blend);
+  EXPECT_EQ(blend, SDL_BLENDMODE_BLEND);
+
+  SDL_Renderer* renderer = window_->Renderer();
+  SDL_Texture* target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kCount, 1);
+  ASSERT_NE(target, nullptr);
+  SDL_SetRenderTarget(renderer, target);
+  SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);  // the pixels as they are
+  SDL_RenderCopy(renderer, picture.texture, nullptr, nullptr);
+  uint32_t read[kCount] = {};
+  ASSERT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, read, kCount * 4), 0);
+  SDL_SetRenderTarget(renderer, nullptr);
+  SDL_DestroyTexture(target);
+  SDL_DestroyTexture(picture.texture);
+  for (int i = 0; i < kCount; ++i) EXPECT_EQ(read[i], colours[i]) << i;
 }
 
 }  // namespace

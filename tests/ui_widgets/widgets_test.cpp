@@ -124,6 +124,23 @@ class ButtonTest : public WidgetTest {
   int aClicks_ = 0, bClicks_ = 0;
 };
 
+// After the first frame the font atlas lives only in its texture, and text still measures
+// and draws: the glyphs outlive the font files they were baked from.
+TEST_F(WidgetTest, FontAtlasKeepsNoCopyOnceItIsATexture) {
+  const ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+  EXPECT_NE(atlas.TexID, nullptr);
+  EXPECT_EQ(atlas.TexPixelsAlpha8, nullptr);
+  EXPECT_EQ(atlas.TexPixelsRGBA32, nullptr);
+  EXPECT_TRUE(atlas.ConfigData.empty());
+  float width = 0;
+  draw_ = [&] {
+    ImGui::TextUnformatted("Añadir ítem €");
+    width = ImGui::CalcTextSize("Añadir ítem €").x;
+  };
+  Frame(0, 0, false);
+  EXPECT_GT(width, 40.0f);
+}
+
 TEST_F(ButtonTest, PicturesFollowThePointer) {
   EXPECT_TRUE(a_.HasPictures());
   EXPECT_FALSE(b_.HasPictures());  // drawn as a plain button, behaves the same

@@ -199,6 +199,10 @@ void Bot::Refused(const std::string& text) {
 }
 
 void Bot::Act(Clock::time_point now) {
+  if (options_.stand) {
+    if (now >= nextPing_ && !pingOut_) Ping(now);
+    return;
+  }
   TradeStep(now);
   if (now >= nextStep_ && !pingOut_) {
     if (trade_ == Trade::Approaching) {

@@ -34,6 +34,10 @@ BotsOptions ParseBotsOptions(const std::vector<std::string>& args) {
       o.reconnect = true;
       continue;
     }
+    if (a == "--stand") {
+      o.stand = true;
+      continue;
+    }
     if (i + 1 >= args.size()) {
       o.error = "Falta el valor de " + a + ".";
       return o;
@@ -73,6 +77,8 @@ std::string BotsUsage() {
          "  --state F     escribir en F el último estado confirmado de cada personaje (posición,\n"
          "                oro, inventario) cuando todos han perdido la conexión y al final\n"
          "  --record DIR  guarda en DIR los mensajes de cada personaje, en ambos sentidos\n"
+         "  --stand       quietos donde entran: ni caminan, ni atacan, ni hablan, ni comercian\n"
+         "                (solo ping)\n"
          "Cada personaje entra (creando su cuenta y su personaje la primera vez), camina cerca de\n"
          "donde entró, habla, ataca y comercia con su pareja (1 y 2, 3 y 4...); al final se informa\n"
          "de los mensajes por segundo, la ida y vuelta (p50, p99), los comercios por minuto, el oro\n"

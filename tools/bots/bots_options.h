@@ -15,6 +15,7 @@ struct BotsOptions {
   bool reconnect = false;      // the server may be restarted: lost bots log in again
   std::string stateFile;       // where the bots' last acknowledged states are written
   std::string record;          // folder that keeps every bot's messages, when given
+  bool stand = false;          // in the world they only ping: a still crowd where they entered
   bool help = false;
   std::string error;  // what is wrong with the command line, if anything
 };
