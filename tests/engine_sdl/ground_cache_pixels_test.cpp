@@ -17,6 +17,7 @@
 #include "core/process_state.h"
 #include "core/session_state.h"
 #include "engine/characters.h"
+#include "engine/engine_test_support.h"
 #include "engine/grh_tables_loader.h"
 #include "engine/map.h"
 #include "engine/movement.h"
@@ -27,6 +28,9 @@
 namespace kal {
 namespace {
 
+using test::DefineAnimation;
+using test::DefineStill;
+
 // Bitmaps of 256 x 256 whose every pixel differs from its neighbours, so that a copy one
 // pixel off shows; about one pixel in nine is pure black (transparent where keyed).
 std::optional<Bitmap32> Sheet(int32_t file) {
@@ -36,27 +40,6 @@ std::optional<Bitmap32> Sheet(int32_t file) {
     b.Pixels[i] = (h >> 29) == 0 && file != 1 ? 0 : 0xFF000000u | (h >> 8);
   }
   return b;
-}
-
-void Define(int32_t grh, int32_t file, int16_t sx, int16_t w, int16_t h) {
-  GrhInfo& g = *LoadableGrhData().Find(grh);
-  g = GrhInfo{};
-  g.FileNum = file;
-  g.SourceX = sx;
-  g.PixelWidth = w;
-  g.PixelHeight = h;
-  g.TileWidth = float(w) / 32;
-  g.TileHeight = float(h) / 32;
-  g.NumFrames = 1;
-  g.Frames = {grh};
-}
-
-void DefineAnimation(int32_t grh, std::vector<int32_t> frames, float speed) {
-  GrhInfo& g = *LoadableGrhData().Find(grh);
-  g = *GrhData().Find(frames[0]);
-  g.NumFrames = int16_t(frames.size());
-  g.Frames = std::move(frames);
-  g.Speed = speed;
 }
 
 enum : int32_t {
@@ -80,16 +63,16 @@ class GroundCachePixels : public ::testing::Test {
     ASSERT_NE(renderer_, nullptr);
     device_ = std::make_unique<SdlDrawDevice>(renderer_);
     LoadableGrhData().Reset(0, 800);
-    Define(kGrass, 1, 0, 32, 32);
-    Define(kSand, 1, 32, 32, 32);
-    for (int i = 0; i < 4; ++i) Define(kWaterFrame + i, 2, int16_t(32 * i), 32, 32);
+    DefineStill(kGrass, 1, 32, 32, 0);
+    DefineStill(kSand, 1, 32, 32, 32);
+    for (int i = 0; i < 4; ++i) DefineStill(kWaterFrame + i, 2, 32, 32, int16_t(32 * i));
     DefineAnimation(kWater, {3, 4, 5, 6}, 1600);
-    Define(kRock, 3, 0, 64, 64);  // a decoration reaching into the next tiles
-    Define(kRoof, 4, 0, 32, 32);
-    for (int i = 0; i < 3; ++i) Define(kFireFrame + i, 5, int16_t(32 * i), 32, 32);
+    DefineStill(kRock, 3, 64, 64, 0);  // a decoration reaching into the next tiles
+    DefineStill(kRoof, 4, 32, 32, 0);
+    for (int i = 0; i < 3; ++i) DefineStill(kFireFrame + i, 5, 32, 32, int16_t(32 * i));
     DefineAnimation(kFire, {13, 14, 15}, 700);
-    Define(kBody, 6, 0, 32, 48);
-    Define(kTree, 7, 0, 64, 128);
+    DefineStill(kBody, 6, 32, 48, 0);
+    DefineStill(kTree, 7, 64, 128, 0);
     ResetSessionState();
     ResetCharacters();
     ASSERT_TRUE(StartEngine(*device_, std::make_unique<clsSurfaceManDyn>(Sheet)));
