@@ -14,7 +14,7 @@
 #include "protocol/clan_list_filters.h"
 #include "protocol/clan_window_actions.h"
 #include "protocol/outgoing_capture.h"
-#include "support/window_views.h"
+#include "support/social_windows_test.h"
 
 namespace kal {
 namespace {
@@ -24,18 +24,8 @@ using test::Bytes;
 using test::Captured;
 using Names = std::vector<std::string>;
 
-class ClanWindows : public ::testing::Test {
+class ClanWindows : public test::SocialWindowsTest {
  protected:
-  void SetUp() override {
-    test::AssumeEveryWindowHasAView();
-    SocialWindows() = SocialWindowsView{};
-    Dialogs().Clear();
-  }
-  void TearDown() override {
-    Dialogs().Clear();
-    Forms().UnloadAll();
-    SocialWindows() = SocialWindowsView{};
-  }
   static std::string BoxText() {
     const MessageBoxRequest* box = Dialogs().TopMessage();
     return box ? box->text : std::string("(no box)");

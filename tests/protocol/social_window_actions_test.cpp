@@ -13,7 +13,7 @@
 #include "protocol/party_window_actions.h"
 #include "protocol/quest_window_actions.h"
 #include "protocol/ranking_travel_actions.h"
-#include "support/window_views.h"
+#include "support/social_windows_test.h"
 
 namespace kal {
 namespace {
@@ -22,18 +22,8 @@ using test::B;
 using test::Bytes;
 using test::Captured;
 
-class SocialWindowActions : public ::testing::Test {
+class SocialWindowActions : public test::SocialWindowsTest {
  protected:
-  void SetUp() override {
-    test::AssumeEveryWindowHasAView();
-    SocialWindows() = SocialWindowsView{};
-    Dialogs().Clear();
-  }
-  void TearDown() override {
-    Dialogs().Clear();
-    Forms().UnloadAll();
-    SocialWindows() = SocialWindowsView{};
-  }
   static void SetShares(const std::array<std::string, 5>& experience, const std::array<std::string, 5>& gold) {
     SocialWindows().Party.lblExp = experience;
     SocialWindows().Party.lblOro = gold;
