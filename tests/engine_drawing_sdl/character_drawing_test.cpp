@@ -19,6 +19,7 @@
 #include "engine/surface_cache.h"
 #include "engine/tile_engine.h"
 #include "platform/sdl/render_device.h"
+#include "support/software_window.h"
 
 namespace kal {
 namespace {
@@ -78,12 +79,8 @@ struct Rgb {
 class CharacterDrawing : public ::testing::Test {
  protected:
   void SetUp() override {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 32, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_NE(surface_, nullptr);
-    renderer_ = SDL_CreateSoftwareRenderer(surface_);
-    ASSERT_NE(renderer_, nullptr);
-    device_ = std::make_unique<SdlDrawDevice>(renderer_);
-    ASSERT_TRUE(device_->FontLoaded());
+    ASSERT_TRUE(window_.Open());
+    ASSERT_TRUE(window_.device->FontLoaded());
     LoadableGrhData().Reset(0, kLowHelmet + 3);
     Define(1, 1, 32);
     Define(2, 2, 16);
@@ -105,8 +102,8 @@ class CharacterDrawing : public ::testing::Test {
     Session().NamesVisible = true;
     ResetCharacters();
     OverheadDialogs().RemoveAllDialogs();
-    ASSERT_TRUE(StartEngine(*device_, std::make_unique<clsSurfaceManDyn>(PartBitmap)));
-    Engine().Surfaces->Initialize(device_.get(), false, "", 64);
+    ASSERT_TRUE(StartEngine(*window_.device, std::make_unique<clsSurfaceManDyn>(PartBitmap)));
+    Engine().Surfaces->Initialize(window_.device.get(), false, "", 64);
     Engine().FrameElapsedMs = 30;  // a two-frame graphic of 100 ms wraps on the 2nd draw
     Engine().FrameTicks = 0;
   }
@@ -114,9 +111,7 @@ class CharacterDrawing : public ::testing::Test {
     StopEngine();
     Engine().AlphaBlending = false;
     ResetCharacters();
-    device_.reset();
-    SDL_DestroyRenderer(renderer_);
-    SDL_FreeSurface(surface_);
+    window_.Close();
   }
 
   // A standing character facing east with every part.
@@ -140,11 +135,11 @@ class CharacterDrawing : public ::testing::Test {
 
   // Clears the back buffer, runs `draw` into it and reads it back.
   void Frame(const std::function<void()>& draw) {
-    device_->SetTarget(Engine().BackBuffer);
-    device_->Fill(Engine().BackBufferRect, kBackground);
+    window_.device->SetTarget(Engine().BackBuffer);
+    window_.device->Fill(Engine().BackBufferRect, kBackground);
     draw();
     pixels_.assign(size_t(kW * kH), 0);
-    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels_.data(), kW * 4);
+    SDL_RenderReadPixels(window_.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels_.data(), kW * 4);
   }
   void DrawOne(int index) {
     Frame([&] { DrawCharacter(index, kX, kY); });
@@ -166,9 +161,7 @@ class CharacterDrawing : public ::testing::Test {
   }
 
   static constexpr int kW = 1120, kH = 992;  // the back buffer
-  SDL_Surface* surface_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  std::unique_ptr<SdlDrawDevice> device_;
+  kal::test::SoftwareWindow window_;
   std::vector<uint32_t> pixels_;
 };
 

@@ -24,6 +24,7 @@
 #include "engine/surface_cache.h"
 #include "engine/tile_engine.h"
 #include "platform/sdl/render_device.h"
+#include "support/software_window.h"
 
 namespace kal {
 namespace {
@@ -57,11 +58,7 @@ struct Snapshot {
 class GroundCachePixels : public ::testing::Test {
  protected:
   void SetUp() override {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 32, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_NE(surface_, nullptr);
-    renderer_ = SDL_CreateSoftwareRenderer(surface_);
-    ASSERT_NE(renderer_, nullptr);
-    device_ = std::make_unique<SdlDrawDevice>(renderer_);
+    ASSERT_TRUE(window_.Open());
     LoadableGrhData().Reset(0, 800);
     DefineStill(kGrass, 1, 32, 32, 0);
     DefineStill(kSand, 1, 32, 32, 32);
@@ -75,8 +72,8 @@ class GroundCachePixels : public ::testing::Test {
     DefineStill(kTree, 7, 64, 128, 0);
     ResetSessionState();
     ResetCharacters();
-    ASSERT_TRUE(StartEngine(*device_, std::make_unique<clsSurfaceManDyn>(Sheet)));
-    Engine().Surfaces->Initialize(device_.get(), false, "", 64);
+    ASSERT_TRUE(StartEngine(*window_.device, std::make_unique<clsSurfaceManDyn>(Sheet)));
+    Engine().Surfaces->Initialize(window_.device.get(), false, "", 64);
     BuildMap();
     PlaceCharacter(kOwn, 40, 50);
     PlaceCharacter(2, 47, 49);
@@ -96,9 +93,7 @@ class GroundCachePixels : public ::testing::Test {
     Engine().CacheGround = true;
     Engine().DrawViewOnly = true;
     ResetViewScroll();
-    device_.reset();
-    SDL_DestroyRenderer(renderer_);
-    SDL_FreeSurface(surface_);
+    window_.Close();
   }
 
   static void BuildMap() {
@@ -149,8 +144,8 @@ class GroundCachePixels : public ::testing::Test {
   }
 
   std::vector<uint32_t> Window() const {
-    SDL_RenderFlush(renderer_);
-    const auto* p = static_cast<const uint32_t*>(surface_->pixels);
+    SDL_RenderFlush(window_.renderer);
+    const auto* p = static_cast<const uint32_t*>(window_.surface->pixels);
     return {p, p + 800 * 600};
   }
 
@@ -174,7 +169,7 @@ class GroundCachePixels : public ::testing::Test {
     TileEngine& e = Engine();
     e.CacheGround = e.DrawViewOnly = false;
     AdvanceViewScroll();
-    device_->SetTarget(e.BackBuffer);
+    window_.device->SetTarget(e.BackBuffer);
     const TilePosition& user = Session().UserPosition;
     DrawWorld(user.X - e.ScrollStep.X, user.Y - e.ScrollStep.Y, int(std::lround(e.ScrollOffsetX)),
               int(std::lround(e.ScrollOffsetY)));
@@ -182,9 +177,7 @@ class GroundCachePixels : public ::testing::Test {
     return Window();
   }
 
-  SDL_Surface* surface_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  std::unique_ptr<SdlDrawDevice> device_;
+  kal::test::SoftwareWindow window_;
   std::vector<uint32_t> shown_;
 };
 

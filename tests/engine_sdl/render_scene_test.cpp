@@ -15,6 +15,7 @@
 #include "engine/surface_cache.h"
 #include "engine/tile_engine.h"
 #include "platform/sdl/render_device.h"
+#include "support/software_window.h"
 
 namespace kal {
 namespace {
@@ -54,11 +55,7 @@ struct Rgb {
 class RenderScene : public ::testing::Test {
  protected:
   void SetUp() override {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 32, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_NE(surface_, nullptr);
-    renderer_ = SDL_CreateSoftwareRenderer(surface_);
-    ASSERT_NE(renderer_, nullptr);
-    device_ = std::make_unique<SdlDrawDevice>(renderer_);
+    ASSERT_TRUE(window_.Open());
     LoadableGrhData().Reset(0, 800);
     Define(1, 1);
     Define(2, 2);
@@ -66,28 +63,26 @@ class RenderScene : public ::testing::Test {
     Define(4, 4);
     ResetSessionState();
     Process().RoofAlpha = 255;
-    ASSERT_TRUE(StartEngine(*device_, std::make_unique<clsSurfaceManDyn>(SceneBitmap)));
+    ASSERT_TRUE(StartEngine(*window_.device, std::make_unique<clsSurfaceManDyn>(SceneBitmap)));
     for (int y = 1; y <= kMapSize; ++y)
       for (int x = 1; x <= kMapSize; ++x) MapTiles()(x, y).Layers[1].GrhIndex = 1;
     Session().UserPosition = {50, 50};
-    Engine().Surfaces->Initialize(device_.get(), false, "", 64);
+    Engine().Surfaces->Initialize(window_.device.get(), false, "", 64);
     Engine().FrameElapsedMs = 0;
   }
   void TearDown() override {
     StopEngine();
     Engine().AlphaBlending = false;
     Engine().NightEffect = false;
-    device_.reset();
-    SDL_DestroyRenderer(renderer_);
-    SDL_FreeSurface(surface_);
+    window_.Close();
   }
 
   void Draw(int offsetX = 0) {
-    device_->SetTarget(Engine().BackBuffer);
+    window_.device->SetTarget(Engine().BackBuffer);
     DrawWorld(50, 50, offsetX, 0);
     CopyViewToWindow();
     pixels_.assign(800 * 600, 0);
-    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels_.data(), 800 * 4);
+    SDL_RenderReadPixels(window_.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels_.data(), 800 * 4);
   }
   // A pixel of the window, by tile of the view and pixel inside it.
   Rgb TilePixel(int tileX, int tileY, int dx, int dy) const {
@@ -98,9 +93,7 @@ class RenderScene : public ::testing::Test {
     return {int((p >> 16) & 0xFF), int((p >> 8) & 0xFF), int(p & 0xFF)};
   }
 
-  SDL_Surface* surface_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  std::unique_ptr<SdlDrawDevice> device_;
+  kal::test::SoftwareWindow window_;
   std::vector<uint32_t> pixels_;
 };
 
@@ -141,7 +134,7 @@ TEST_F(RenderScene, BlendedTreeAndFadingRoof) {
 }
 
 TEST_F(RenderScene, ShadowedTextShowsItsColourAndABlackShadow) {
-  ASSERT_TRUE(device_->FontLoaded());
+  ASSERT_TRUE(window_.device->FontLoaded());
   Session().UserCombatMode = true;
   Draw();
   // "Modo Combate" at back-buffer (260, 260): window (20, 156).
@@ -154,8 +147,8 @@ TEST_F(RenderScene, ShadowedTextShowsItsColourAndABlackShadow) {
     }
   EXPECT_GT(red, 40);
   EXPECT_GT(black, 20);
-  EXPECT_GT(device_->TextWidth("Modo Combate"), 50);
-  EXPECT_LT(device_->TextWidth("Modo Combate"), 90);
+  EXPECT_GT(window_.device->TextWidth("Modo Combate"), 50);
+  EXPECT_LT(window_.device->TextWidth("Modo Combate"), 90);
 }
 
 TEST_F(RenderScene, NightIsADarkBlueMultiply) {
