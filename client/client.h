@@ -25,6 +25,10 @@ bool FullScreenQuestionPending();
 // process here at once.
 bool FinishStartup();
 
+// The window cleared black and the engine's view copied onto it, for the windows to be
+// drawn over.
+void ComposeView();
+
 // One pass of the main loop, and the loop while RunFlag holds.
 void FramePass();
 void RunMainLoop();

@@ -45,12 +45,6 @@ void ClearWindow() {
 
 void DrawGameFrame() { RenderFrame(0, 0); }
 
-// The view under the windows; black where there is none.
-void ComposeView() {
-  ClearWindow();
-  if (Engine().ViewShown) CopyViewToWindow();
-}
-
 void PollKeysAndWindowTimers() {
   RunMainWindowTimers();
   PollMovementKeys();
@@ -107,6 +101,11 @@ void ReportFrameTime() {
 }
 
 }  // namespace
+
+void ComposeView() {
+  ClearWindow();
+  if (Engine().ViewShown) CopyViewToWindow();
+}
 
 void FramePass() {
   bool frameDrawn = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/clock.h"
+#include "core/error_log.h"
 #include "engine/fatal_error.h"
 
 namespace kal {
@@ -12,6 +13,13 @@ namespace {
 size_t BucketOf(int32_t fileIndex, int buckets) {
   const int64_t slot = int64_t(fileIndex) % buckets;
   return size_t(slot < 0 ? slot + buckets : slot);
+}
+
+// A graphic whose bitmap is missing or unreadable is drawn as nothing: the support log
+// names it and play goes on (one bad or absent file must not end the game).
+void LogMissingBitmap(int32_t fileIndex, const std::string& detail) {
+  WriteErrorLog("No se pudo cargar el gráfico " + std::to_string(fileIndex) + ".BMP (" + detail +
+                "); se dibuja vacío.");
 }
 
 void ReportUnexpected(int32_t fileIndex, const std::string& detail) {
@@ -81,7 +89,7 @@ TextureId clsSurfaceManDyn::Load(int32_t fileIndex) {
   std::optional<Bitmap32> bitmap = source_ ? source_(fileIndex) : std::nullopt;
   if (!bitmap || bitmap->Width <= 0 || bitmap->Height <= 0) {
     failed_.insert(fileIndex);
-    ReportUnexpected(fileIndex, "0 - el recurso no es un gráfico válido");
+    LogMissingBitmap(fileIndex, "el recurso no es un gráfico válido");
     return 0;
   }
   TextureId surface = CreateSurfaceFromBitmap(*DD_, *bitmap);
@@ -165,10 +173,7 @@ void clsSurfaceManStatic::Initialize(IDrawDevice* DD, bool videoMemory, std::str
 TextureId clsSurfaceManStatic::Surface(int32_t fileIndex) {
   for (const Entry& entry : Bucket(fileIndex))
     if (entry.fileIndex == fileIndex) return entry.surface;
-  EndWithMessage("No se encuentra el archivo " + std::to_string(fileIndex) +
-                     ".bmp. Reinstale el juego, " +
-                     "y si el problema persiste contactese con los adminsitradores",
-                 "Error", MsgBoxIcon::Exclamation);
+  if (missing_.insert(fileIndex).second) LogMissingBitmap(fileIndex, "no se encuentra el archivo");
   return 0;
 }
 

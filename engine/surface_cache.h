@@ -73,6 +73,7 @@ class clsSurfaceManStatic final : public clsSurfaceManager {
   IDrawDevice* DD_ = nullptr;
   bool videoMemory_ = false;
   std::array<std::vector<Entry>, kBuckets> buckets_;
+  std::set<int32_t> missing_;  // logged once
 };
 
 }  // namespace kal

@@ -195,6 +195,9 @@ bool DrawViewFrame() {
     DrawView();
   }
   e.ViewChanged = e.Recorder.Finish(e.BackBuffer, e.ViewSourceRect);
+  // Whatever draws next (the window's clear, the windows themselves) draws on the window,
+  // not into the back buffer the view was left in.
+  e.Device->SetTarget(0);
   e.ViewShown = true;
   if (s.TakeScreenshot) {
     e.ScreenshotDue = true;

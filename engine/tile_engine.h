@@ -111,8 +111,8 @@ void CopyViewToWindow();
 
 // Frame steps, exposed for tests and for callers that pace themselves.
 // The drawing part of RenderFrame: scrolling, the view into the back buffer (or nothing
-// drawn when it would repeat the last picture), the screenshot request. False while not
-// in game.
+// drawn when it would repeat the last picture), the screenshot request; the window is the
+// device's target again afterwards. False while not in game.
 bool DrawViewFrame();
 void AdvanceViewScroll();
 void DrawWorld(int tileX, int tileY, int offsetX, int offsetY);

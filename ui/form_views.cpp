@@ -85,6 +85,8 @@ void RegisterFormView(FormId id, FormView draw, FormLayout layout) {
 
 bool HasFormView(FormId id) { return ViewOf(id).has_value(); }
 
+FormLayout RegisteredFormLayout(FormId id) { return ViewOf(id) ? ViewOf(id)->layout : FormLayout{}; }
+
 std::vector<FormId> DrawForms() {
   DestroyPicturesReleasedInFrame();  // the frame that still showed them has been presented
   struct Entry {

@@ -24,6 +24,8 @@ struct FormLayout {
 };
 
 void RegisterFormView(FormId id, FormView draw, FormLayout layout = {});
+// The layout a form's view was registered with (an empty one for a form without a view).
+FormLayout RegisteredFormLayout(FormId id);
 bool HasFormView(FormId id);
 
 // Draws the forms (inside an ImGui frame); returns the ones drawn, bottom to top.

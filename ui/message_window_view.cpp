@@ -4,8 +4,10 @@
 
 #include <algorithm>
 
+#include "core/dialogs.h"
 #include "core/forms.h"
 #include "core/views/misc_views.h"
+#include "ui/account/account_widgets.h"
 #include "ui/form_views.h"
 #include "ui/widgets/form_movement.h"
 
@@ -18,7 +20,8 @@ constexpr float kButtonWidth = 100;
 
 clsFormMovementManager mover;
 
-// Whenever another window came in front, this one goes back on top.
+// Whenever another window came in front, this one goes back on top, with the keyboard
+// (unless a message box needs it).
 void StayInFront() {
   int top = 0;
   for (FormId id : Forms().LoadedForms()) {
@@ -26,6 +29,7 @@ void StayInFront() {
   }
   FormState& self = Forms().Get(kForm);
   if (self.zOrder <= top) self.zOrder = top + 1;
+  if (Dialogs().Empty() && !ImGui::IsWindowFocused(ImGuiFocusedFlags_RootAndChildWindows)) ImGui::SetWindowFocus();
 }
 
 void DrawMessageWindow() {
@@ -37,14 +41,19 @@ void DrawMessageWindow() {
   ImGui::Spacing();
   ImGui::SetCursorPosX((kWidth - kButtonWidth) / 2);
   // Hidden rather than unloaded: the window is still being drawn.
-  if (ImGui::Button("Aceptar", ImVec2(kButtonWidth, 0))) CloseMessageWindow();
+  // Its one button answers Enter and Escape alike.
+  if (ImGui::Button("Aceptar", ImVec2(kButtonWidth, 0)) || KeyPressedInFocusedWindow(ImGuiKey_Enter) ||
+      KeyPressedInFocusedWindow(ImGuiKey_KeyPadEnter) || KeyPressedInFocusedWindow(ImGuiKey_Escape))
+    CloseMessageWindow();
   mover.Update();
 }
 
 }  // namespace
 
 void RegisterMessageWindowView() {
-  RegisterFormView(kForm, DrawMessageWindow, {static_cast<int>(kWidth), 0});
+  FormLayout layout{static_cast<int>(kWidth), 0};
+  layout.keepsKeys = true;
+  RegisterFormView(kForm, DrawMessageWindow, layout);
   mover.Initialize(kForm);
 }
 

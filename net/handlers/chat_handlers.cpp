@@ -149,7 +149,8 @@ void HandleClearCharOverheadText() {
 
 void HandleMessageWindow() {
   MessageWindowView().Text = ReadMessage<MsgMessageWindow>(IncomingQueue()).Text;
-  Forms().Show(FormId::frmMensaje);
+  // Like a message box, it takes every key and click until answered.
+  Forms().ShowModal(FormId::frmMensaje);
 }
 
 void HandleErrorWindow() {

@@ -76,6 +76,10 @@ bool InitImGui(SDL_Window* window, SDL_Renderer* renderer) {
   io.LogFilename = nullptr;
   ImGui::StyleColorsClassic();
   ImGuiStyle& style = ImGui::GetStyle();
+  // Windows, boxes and open lists hide what lies behind them, as desktop windows do.
+  for (ImGuiCol part : {ImGuiCol_WindowBg, ImGuiCol_PopupBg, ImGuiCol_TitleBg, ImGuiCol_TitleBgActive,
+                        ImGuiCol_TitleBgCollapsed})
+    style.Colors[part].w = 1.0f;
   style.WindowRounding = 0;
   style.FrameRounding = 0;
   style.WindowBorderSize = 1;

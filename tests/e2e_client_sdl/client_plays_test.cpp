@@ -2,8 +2,10 @@
 // process on the demo world: it logs in with typed keys, plays the account's character
 // from the list and walks with a held arrow key; the server, stopped cleanly afterwards,
 // has kept the tile the client showed last.
+#include <chrono>
 #include <optional>
 #include <sstream>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -56,7 +58,23 @@ std::vector<Tile> ReportedPositions(const std::string& output) {
   return tiles;
 }
 
-using ClientPlaysTest = RealClientTest;
+class ClientPlaysTest : public RealClientTest {
+ protected:
+  // The view shows the town as the engine draws it where the player stands (characters and
+  // names aside), and the player's own character on the centre tile.
+  void ExpectTheTownDrawnAround(Tile at) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));  // the step's scroll ends
+    const Picture shown = KeepScreen("e2e_client_walked.png");
+    const Picture town = TownView(at);
+    ASSERT_FALSE(town.Empty()) << "the engine did not draw the town";
+    if (shown.Empty()) GTEST_SKIP() << "ImageMagick is not installed";
+    ASSERT_EQ(shown.w, 800);
+    ExpectSceneDrawn(shown, kMapView, "the game window's view");
+    EXPECT_LT(DifferingShare(shown, town, kMapView), 0.05) << "the view is not the town at " << at.x << "," << at.y;
+    const PictureRect player{kViewLeft + kHalfViewX * 32, kViewTop + (kHalfViewY - 1) * 32, 32, 64};
+    EXPECT_GT(DifferingShare(shown, town, player), 0.1) << "the player is not drawn on the centre tile";
+  }
+};
 
 TEST_F(ClientPlaysTest, LogsInPlaysFromTheListAndWalksWhereTheServerAgrees) {
   const Tile start{data::kStartX, data::kStartY};
@@ -76,7 +94,7 @@ TEST_F(ClientPlaysTest, LogsInPlaysFromTheListAndWalksWhereTheServerAgrees) {
       ClientReports("kalvoria: position " + std::to_string(first.x) + " " + std::to_string(first.y));
   Xdotool({"keyup", kArrow[heading - 1]});
   ASSERT_TRUE(stepped) << Client().Output();
-  KeepScreen("e2e_client_walked.png");
+  ExpectTheTownDrawnAround(ReportedPositions(Client().Output()).back());
 
   // The client leaves; the server saves the character when the connection ends, then stops.
   EXPECT_EQ(Client().Terminate(), 0) << Client().Output();

@@ -14,12 +14,17 @@
 #include <string>
 #include <vector>
 
+#include "core/forms.h"
+#include "core/views/social_layout.h"
+#include "e2e_client_sdl/engine_reference.h"
 #include "server/account_store.h"
 #include "server/world_maps.h"
 #include "support/child_process.h"
 #include "support/demo_world.h"
 #include "support/virtual_display.h"
 #include "tools/data/demo_world_table.h"
+#include "ui/all_views.h"
+#include "ui/form_views.h"
 
 namespace kal::test {
 
@@ -94,7 +99,7 @@ class RealClientTest : public ::testing::Test {
   }
   // A client started against the server, in the world as the account's `character` standing
   // at `at`, the first run's tip put away. A client started before it is ended first.
-  void StartPlaying(const std::string& account, const std::string& character, Tile at) {
+  void StartPlaying(const std::string& account, const std::string& character, Tile at, bool tipByClick = false) {
     client_.emplace(std::vector<std::string>{KAL_CLIENT_BINARY, "--home", world_.string(), "/NORES"},
                     std::map<std::string, std::string>{{"XDG_CONFIG_HOME", (base_ / "config").string()},
                                                        {"KALVORIA_HOME", ""},
@@ -105,7 +110,7 @@ class RealClientTest : public ::testing::Test {
                                                        {"KALVORIA_SERVER_PORT", std::to_string(port_)}});
     ASSERT_TRUE(client_->Started());
     ASSERT_NO_FATAL_FAILURE(EnterTheWorld(account, character, at)) << server_->Output();
-    ASSERT_NO_FATAL_FAILURE(PutTheTipAway());
+    ASSERT_NO_FATAL_FAILURE(PutTheTipAway(tipByClick));
   }
   ChildProcess& Server() { return *server_; }
   ChildProcess& Client() { return *client_; }
@@ -133,10 +138,15 @@ class RealClientTest : public ::testing::Test {
     const std::string standing = "kalvoria: position " + std::to_string(at.x) + " " + std::to_string(at.y);
     ASSERT_TRUE(ClientReports(standing)) << Client().Output();
   }
-  // The first entry of a run brings a tip over the map; the player puts it away.
-  void PutTheTipAway() {
+  // The first entry of a run brings a tip over the map; the player puts it away with
+  // Escape, or with a click on its "Aceptar".
+  void PutTheTipAway(bool byClick = false) {
     if (!Client().WaitForOutput("kalvoria: frmtip shown", std::chrono::seconds(5))) return;
-    Xdotool({"key", "Escape"});
+    if (byClick)
+      ClickAt((800 - tip_layout::kWidth) / 2 + tip_layout::kAccept.x + tip_layout::kAccept.w / 2,
+              (600 - tip_layout::kHeight) / 2 + tip_layout::kAccept.y + tip_layout::kAccept.h / 2);
+    else
+      Xdotool({"key", "Escape"});
     ASSERT_TRUE(ClientReports("kalvoria: frmtip closed")) << Client().Output();
   }
 
@@ -161,13 +171,40 @@ class RealClientTest : public ::testing::Test {
     KeepScreen("real_client_failure.png");
     return false;
   }
-  void KeepScreen(const std::string& name) {
-    if (!OnPath("import")) return;
+  // The game window as the player sees it, kept under the build's artifacts for a person
+  // to look at, and returned for the test to check (empty without ImageMagick).
+  Picture KeepScreen(const std::string& name) {
+    if (!OnPath("import") || !OnPath("convert")) return {};
     const std::filesystem::path shot = std::filesystem::path(KAL_BINARY_DIR) / "artifacts" / name;
     std::filesystem::create_directories(shot.parent_path());
-    ChildProcess import({"import", "-window", "root", shot.string()}, {{"DISPLAY", display_.Display()}});
+    ChildProcess import({"import", "-window", "Kalvoria MO", shot.string()}, {{"DISPLAY", display_.Display()}});
     import.Wait();
+    const std::filesystem::path bmp = base_ / "shot.bmp";
+    ChildProcess convert({"convert", shot.string(), "BMP3:" + bmp.string()}, {});
+    if (convert.Wait() != 0) return {};
+    return ReadBmpPicture(bmp);
   }
+  // Where a window of a fixed size stands when it opens: centred in the game window.
+  static PictureRect CentredWindow(FormId form) {
+    static const bool registered = [] {
+      RegisterAllViews();
+      return true;
+    }();
+    (void)registered;
+    const FormLayout layout = RegisteredFormLayout(form);
+    return {(800 - layout.width) / 2, (600 - layout.height) / 2, layout.width, layout.height};
+  }
+  // The screen before a window opens, for its checks.
+  Picture Screen() { return KeepScreen("before_window.png"); }
+  // `form` is drawn centred over the world seen before it opened.
+  void ExpectWindowShown(const Picture& shown, const Picture& world, FormId form) {
+    if (shown.Empty() || world.Empty()) return;  // without ImageMagick nothing to check
+    const PictureRect at = CentredWindow(form);
+    ASSERT_GT(at.w, 0) << FormName(form) << " has no fixed size";
+    ExpectWindowOverWorld(shown, world, at, std::string(FormName(form)).c_str());
+  }
+  // The demo town as the engine draws it around `at`, without characters.
+  Picture TownView(Tile at) const { return EngineViewOf(world_, data::kStartMap, at.x, at.y); }
 
   std::filesystem::path world_, base_;
   VirtualDisplay display_;

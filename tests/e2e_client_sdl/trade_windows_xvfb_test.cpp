@@ -15,7 +15,7 @@ struct Counter {
   const char* account;
   const char* character;
   Tile npc;
-  const char* window;
+  FormId window;
   const char* picture;
 };
 
@@ -31,14 +31,16 @@ std::optional<Tile> StandingPlace(const server::ServerMap& map, Tile npc) {
 
 class TradeWindowsXvfbTest : public RealClientTest {
  protected:
-  // Logs in with the account's character standing at `at`, clicks the creature and waits
-  // for its window.
-  void OpenCounterWindow(const Counter& c, Tile at) {
-    ASSERT_NO_FATAL_FAILURE(StartPlaying(c.account, c.character, at));
+  // Logs in with the account's character standing at `at`, puts the tip away, clicks the
+  // creature once and waits for its window over the world.
+  void OpenCounterWindow(const Counter& c, Tile at, bool tipByClick) {
+    ASSERT_NO_FATAL_FAILURE(StartPlaying(c.account, c.character, at, tipByClick));
+    const Picture world = Screen();
     ClickTile(c.npc, at);
-    const bool shown = Client().WaitForOutput(std::string("kalvoria: ") + c.window + " shown", std::chrono::seconds(15));
-    KeepScreen(c.picture);
-    EXPECT_TRUE(shown) << Client().Output();
+    const bool shown = Client().WaitForOutput("kalvoria: " + std::string(FormName(c.window)) + " shown", std::chrono::seconds(15));
+    const Picture withWindow = KeepScreen(c.picture);
+    EXPECT_TRUE(shown) << "one click after the tip went must open it\n" << Client().Output();
+    ExpectWindowShown(withWindow, world, c.window);
     EXPECT_EQ(Client().Terminate(), 0) << Client().Output();
   }
 };
@@ -46,8 +48,8 @@ class TradeWindowsXvfbTest : public RealClientTest {
 TEST_F(TradeWindowsXvfbTest, TheMerchantAndTheBankerOpenTheirWindowsInARealWindow) {
   const server::ServerMap& town = Town();
   const Counter counters[] = {
-      {"comprador", "Carla", {66, 35}, "frmComerciar", "merchant_window_xvfb.png"},
-      {"ahorrador", "Dario", {32, 35}, "frmBancoObj", "bank_window_xvfb.png"},
+      {"comprador", "Carla", {66, 35}, FormId::frmComerciar, "merchant_window_xvfb.png"},
+      {"ahorrador", "Dario", {32, 35}, FormId::frmBancoObj, "bank_window_xvfb.png"},
   };
   std::vector<Tile> places;
   for (const Counter& c : counters) {
@@ -61,8 +63,8 @@ TEST_F(TradeWindowsXvfbTest, TheMerchantAndTheBankerOpenTheirWindowsInARealWindo
   }
   ASSERT_NO_FATAL_FAILURE(StartTheServer());
   for (size_t i = 0; i < std::size(counters); ++i) {
-    SCOPED_TRACE(counters[i].window);
-    OpenCounterWindow(counters[i], places[i]);
+    SCOPED_TRACE(FormName(counters[i].window));
+    OpenCounterWindow(counters[i], places[i], i == 0);  // the first puts the tip away with a click
   }
   EXPECT_EQ(Server().Terminate(), 0) << Server().Output();
   EXPECT_EQ(SupportLogFaults(world_), "");

@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 #include "core/dialogs.h"
+#include "core/paths.h"
+#include "core/text_encoding.h"
 #include "core/process_state.h"
 #include "engine/fatal_error.h"
 #include "engine/surface_cache.h"
@@ -21,11 +29,24 @@ class SurfaceCache : public ::testing::Test {
   void SetUp() override {
     Dialogs().Clear();
     ResetEndRequest();
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    SetProgramFolder(folder_);
   }
   void TearDown() override {
     Dialogs().Clear();
     ResetEndRequest();
+    std::filesystem::remove_all(folder_);
   }
+  // Lines of the support log that hold `text`.
+  int SupportLogLines(const std::string& text) const {
+    std::ifstream log(folder_ / "Pasar_Archivo_Al_Soporte.log", std::ios::binary);
+    int count = 0;
+    for (std::string line; std::getline(log, line);) count += Cp1252ToUtf8(line).find(text) != std::string::npos;
+    return count;
+  }
+  const std::filesystem::path folder_ =
+      std::filesystem::temp_directory_path() / ("kal_surface_cache_" + std::to_string(::getpid()));
   test::FakeClock clock{5000};
   test::RecordingDevice device;
 };
@@ -122,12 +143,12 @@ TEST_F(SurfaceCache, SharedBucketsAndMissingBitmaps) {
   EXPECT_EQ(cache.Surface(3), a);
   EXPECT_EQ(cache.Surface(340), b);
 
-  EXPECT_EQ(cache.Surface(-8), 0u);  // the source has no such bitmap
-  ASSERT_NE(Dialogs().TopMessage(), nullptr);
-  EXPECT_EQ(Dialogs().TopMessage()->text.rfind("Un error inesperado ocurrió al intentar cargar el gráfico -8.BMP", 0), 0u);
-  Dialogs().Clear();
-  EXPECT_EQ(cache.Surface(-8), 0u);  // reported once
+  // The source has no such bitmap: drawn as nothing, logged once, and play goes on.
+  EXPECT_EQ(cache.Surface(-8), 0u);
+  EXPECT_EQ(cache.Surface(-8), 0u);
   EXPECT_TRUE(Dialogs().Empty());
+  EXPECT_FALSE(EndRequested());
+  EXPECT_EQ(SupportLogLines("gráfico -8.BMP"), 1);
 }
 
 TEST_F(SurfaceCache, StaticCacheLoadsEverythingAndReportsUnknownNumbers) {
@@ -143,10 +164,10 @@ TEST_F(SurfaceCache, StaticCacheLoadsEverythingAndReportsUnknownNumbers) {
   EXPECT_NE(cache.Surface(1), cache.Surface(542));  // same bucket, both found
   EXPECT_TRUE(Dialogs().Empty());
   EXPECT_EQ(cache.Surface(2), 0u);
-  ASSERT_NE(Dialogs().TopMessage(), nullptr);
-  EXPECT_EQ(Dialogs().TopMessage()->text,
-            "No se encuentra el archivo 2.bmp. Reinstale el juego, y si el problema persiste "
-            "contactese con los adminsitradores");
+  EXPECT_EQ(cache.Surface(2), 0u);
+  EXPECT_TRUE(Dialogs().Empty());
+  EXPECT_FALSE(EndRequested());
+  EXPECT_EQ(SupportLogLines("gráfico 2.BMP"), 1);
 }
 
 TEST_F(SurfaceCache, ReleasingTheCacheReleasesItsTextures) {

@@ -150,14 +150,17 @@ class GroundCachePixels : public ::testing::Test {
   }
 
   // A frame as the client draws it: the engine's frame, and a new picture of the window
-  // only when the view changed; otherwise the window keeps the last one. The frame time is
-  // set by the test before each frame, without pacing.
+  // only when the view changed (the window cleared black, the view copied onto it);
+  // otherwise the window keeps the last one. The frame time is set by the test before each
+  // frame, without pacing.
   std::vector<uint32_t> DrawFrameAsTheClient(bool& composed) {
     TileEngine& e = Engine();
     e.CacheGround = e.DrawViewOnly = true;
     EXPECT_TRUE(DrawViewFrame());
     composed = e.ViewChanged;
     if (composed) {
+      SDL_SetRenderDrawColor(window_.renderer, 0, 0, 0, 255);
+      SDL_RenderClear(window_.renderer);
       CopyViewToWindow();
       shown_ = Window();
     }

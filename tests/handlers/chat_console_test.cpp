@@ -252,6 +252,7 @@ TEST_F(ChatConsole, MessageAndErrorWindows) {
   Send(MsgMessageWindow{"Bienvenido"});
   EXPECT_EQ(MessageWindowView().Text, "Bienvenido");
   EXPECT_TRUE(Forms().IsVisible(FormId::frmMensaje));
+  EXPECT_EQ(Forms().ActiveModal(), FormId::frmMensaje) << "it takes every key and click until answered";
 
   // The disconnect waits for the box and runs only while the connect window shows.
   for (bool connectShown : {false, true}) {

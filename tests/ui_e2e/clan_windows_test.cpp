@@ -60,7 +60,7 @@ TEST_F(ClanWindowsTest, FoundJoinLeadAndMakePeace) {
   EXPECT_EQ(v.GuildAdm.GuildsList, (std::vector<std::string>{"Romanos", "Los Ogros"}));
   TypeInto(FormId::frmGuildAdm, guild_adm_layout::kSearch, "man");
   EXPECT_EQ(v.GuildAdm.GuildsList, std::vector<std::string>{"Romanos"});
-  KeepPicture("frmGuildAdm");
+  KeepPicture("frmGuildAdm", FormId::frmGuildAdm);
   Press(FormId::frmGuildAdm, guild_adm_layout::kDetails);
   ASSERT_NE(Dialogs().TopMessage(), nullptr);
   EXPECT_EQ(Dialogs().TopMessage()->text, "Debes seleccionar un clan para ver sus detalles.");
@@ -70,12 +70,12 @@ TEST_F(ClanWindowsTest, FoundJoinLeadAndMakePeace) {
   ASSERT_TRUE(PassUntil([&] { return Forms().IsVisible(FormId::frmGuildBrief) && v.GuildBrief.nombre == "Romanos"; }));
   EXPECT_FALSE(v.GuildBrief.DiplomacyButtonsVisible);
   EXPECT_EQ(v.GuildBrief.lider, "Marco");
-  KeepPicture("frmGuildBrief");
+  KeepPicture("frmGuildBrief", FormId::frmGuildBrief);
   Press(FormId::frmGuildBrief, guild_brief_layout::kApply);
   ASSERT_TRUE(Forms().IsVisible(FormId::frmGuildSol));
   EXPECT_EQ(v.GuildSol.Clan, "Romanos");
   TypeInto(FormId::frmGuildSol, guild_sol_layout::kText, "Quisiera entrar.");
-  KeepPicture("frmGuildSol");
+  KeepPicture("frmGuildSol", FormId::frmGuildSol);
   Press(FormId::frmGuildSol, guild_sol_layout::kClose);  // she changes her mind
   EXPECT_FALSE(Forms().IsLoaded(FormId::frmGuildSol));
   Press(FormId::frmGuildBrief, guild_brief_layout::kClose);
@@ -93,7 +93,7 @@ TEST_F(ClanWindowsTest, FoundJoinLeadAndMakePeace) {
   ClickIn(FormId::frmGuildFoundation, float(guild_foundation_layout::kOptionLeft[1] + 6),
           float(guild_foundation_layout::kOptionsTop + 8));
   EXPECT_EQ(v.GuildFoundation.Alignment, ClanOption::Neutral);
-  KeepPicture("frmGuildFoundation");
+  KeepPicture("frmGuildFoundation", FormId::frmGuildFoundation);
   Press(FormId::frmGuildFoundation, guild_foundation_layout::kNext);
   ASSERT_TRUE(Forms().IsVisible(FormId::frmGuildDetails));
   EXPECT_FALSE(Forms().IsLoaded(FormId::frmGuildFoundation));
@@ -107,7 +107,7 @@ TEST_F(ClanWindowsTest, FoundJoinLeadAndMakePeace) {
   EXPECT_EQ(Dialogs().TopMessage()->text, "Debes definir al menos cuatro mandamientos.");
   Dialogs().Answer(MsgBoxResult::OK);
   TypeInto(FormId::frmGuildDetails, guild_details_layout::Commandment(3), commandments[3]);
-  KeepPicture("frmGuildDetails");
+  KeepPicture("frmGuildDetails", FormId::frmGuildDetails);
   Press(FormId::frmGuildDetails, guild_details_layout::kConfirm);
   EXPECT_FALSE(Forms().IsLoaded(FormId::frmGuildDetails));
   EXPECT_FALSE(v.Guilds.CreatingGuild);
@@ -134,7 +134,7 @@ TEST_F(ClanWindowsTest, FoundJoinLeadAndMakePeace) {
   ASSERT_TRUE(PassUntil([&] { return Forms().IsVisible(FormId::frmCharInfo) && v.CharInfo.Nombre == "Bruno"; }));
   EXPECT_TRUE(v.CharInfo.AcceptVisible);
   EXPECT_FALSE(v.CharInfo.ExpelVisible);
-  KeepPicture("frmCharInfo");
+  KeepPicture("frmCharInfo", FormId::frmCharInfo);
   Press(FormId::frmCharInfo, char_info_layout::kAccept);
   EXPECT_FALSE(Forms().IsLoaded(FormId::frmCharInfo));
   ASSERT_TRUE(PassUntil([&] { return Forms().IsVisible(FormId::frmGuildLeader) && v.GuildLeader.members.size() == 2; }));
@@ -143,11 +143,11 @@ TEST_F(ClanWindowsTest, FoundJoinLeadAndMakePeace) {
   // News, then the web address.
   TypeInto(FormId::frmGuildLeader, guild_leader_layout::kNews, "Hoy cazamos lobos.");
   Press(FormId::frmGuildLeader, guild_leader_layout::kUpdate);
-  KeepPicture("frmGuildLeader");
+  KeepPicture("frmGuildLeader", FormId::frmGuildLeader);
   Press(FormId::frmGuildLeader, guild_leader_layout::kUrl);
   ASSERT_TRUE(Forms().IsVisible(FormId::frmGuildURL));
   TypeInto(FormId::frmGuildURL, guild_url_layout::kUrl, "lobos.example/clan");
-  KeepPicture("frmGuildURL");
+  KeepPicture("frmGuildURL", FormId::frmGuildURL);
   Tap(SDLK_RETURN, SDL_SCANCODE_RETURN);
   Frames(2);
   EXPECT_FALSE(Forms().IsLoaded(FormId::frmGuildURL));
@@ -174,7 +174,7 @@ TEST_F(ClanWindowsTest, FoundJoinLeadAndMakePeace) {
   Frames(2);
   Type("Firmemos.");
   Frames(2);
-  KeepPicture("frmCommet");
+  KeepPicture("frmCommet", FormId::frmCommet);
   Press(FormId::frmCommet, commet_layout::kSend);
   EXPECT_FALSE(Forms().IsLoaded(FormId::frmCommet));
   Press(FormId::frmGuildBrief, guild_brief_layout::kClose);
@@ -190,12 +190,12 @@ TEST_F(ClanWindowsTest, FoundJoinLeadAndMakePeace) {
   AskClanWindow();
   ASSERT_TRUE(PassUntil([] { return Forms().IsVisible(FormId::frmGuildMember); }));
   EXPECT_EQ(v.GuildMember.lblCantMiembros, "2");
-  KeepPicture("frmGuildMember");
+  KeepPicture("frmGuildMember", FormId::frmGuildMember);
   Press(FormId::frmGuildMember, guild_member_layout::kNews);
   ASSERT_TRUE(PassUntil([] { return Forms().IsVisible(FormId::frmGuildNews); }));
   EXPECT_EQ(v.GuildNews.news, "Hoy cazamos lobos.");
   EXPECT_EQ(v.GuildNews.txtClanesGuerra, "Romanos\r\n");
-  KeepPicture("frmGuildNews");
+  KeepPicture("frmGuildNews", FormId::frmGuildNews);
   Press(FormId::frmGuildNews, guild_news_layout::kAccept);
   EXPECT_FALSE(Forms().IsLoaded(FormId::frmGuildNews));
   ClickIn(FormId::frmGuildMember, 200, 20);  // the window takes the keyboard; Escape closes it
@@ -216,11 +216,11 @@ TEST_F(ClanWindowsTest, FoundJoinLeadAndMakePeace) {
   EXPECT_EQ(v.PeaceProp.ProposalType, 1);
   EXPECT_EQ(v.PeaceProp.lista, std::vector<std::string>{"Lobos"});
   PickFirstRow(FormId::frmPeaceProp, peace_prop_layout::kList);
-  KeepPicture("frmPeaceProp");
+  KeepPicture("frmPeaceProp", FormId::frmPeaceProp);
   Press(FormId::frmPeaceProp, peace_prop_layout::kText);
   ASSERT_TRUE(PassUntil([] { return Forms().IsVisible(FormId::frmUserRequest); }));
   EXPECT_EQ(v.UserRequest.Peticion, "Basta de guerra.\r\nFirmemos.");
-  KeepPicture("frmUserRequest");
+  KeepPicture("frmUserRequest", FormId::frmUserRequest);
   Press(FormId::frmUserRequest, user_request_layout::kClose);
   Press(FormId::frmPeaceProp, peace_prop_layout::kAccept);
   EXPECT_FALSE(Forms().IsLoaded(FormId::frmPeaceProp));

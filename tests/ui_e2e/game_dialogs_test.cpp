@@ -105,7 +105,7 @@ TEST_F(GameDialogsTest, OptionsFromF9ChangeTheVolumeAndTheKeys) {
   Tap(SDLK_F9, SDL_SCANCODE_F9);
   ASSERT_TRUE(PassUntil([] { return Forms().IsVisible(FormId::frmOpciones); }));
   EXPECT_EQ(OptionsWindow().SoundSlider, 100);
-  KeepPicture("options_window_sound");
+  KeepPicture("options_window_sound", FormId::frmOpciones);
   // A click near the bottom of the sound slider ("Efectos", the left one).
   Click(kOptionsLeft + 90 + 14, kOptionsTop + 96 + 116 + 106);
   EXPECT_LT(OptionsWindow().SoundSlider, 10);
@@ -115,17 +115,17 @@ TEST_F(GameDialogsTest, OptionsFromF9ChangeTheVolumeAndTheKeys) {
 
   Click(kOptionsLeft + 122 + 48, kOptionsTop + 46 + 15);  // "General"
   ASSERT_EQ(OptionsWindow().Visible, OptionsSection::General);
-  KeepPicture("options_window_general");
+  KeepPicture("options_window_general", FormId::frmOpciones);
   Click(kOptionsLeft + 30 + 10, kOptionsTop + 96 + 5 * 30 + 10);  // "No moverse al hablar"
   EXPECT_TRUE(Settings().walkClick.NoWalkWhileTalking);
   EXPECT_EQ(ReadIniValue(ResolvePath(kConfigIniFile), "CONFIG", "NOTWALK"), "1");
 
   Click(kOptionsLeft + 224 + 48, kOptionsTop + 46 + 15);  // "Otros"
-  KeepPicture("options_window_other");
+  KeepPicture("options_window_other", FormId::frmOpciones);
   Click(kOptionsLeft + 30 + 10 + 120, kOptionsTop + 96 + 60 + 15);  // imgConfigTeclas
   ASSERT_TRUE(PassUntil([] { return Forms().IsVisible(FormId::frmCustomKeys); }));
   EXPECT_TRUE(Forms().Get(FormId::frmCustomKeys).modal);
-  KeepPicture("custom_keys_from_options");
+  KeepPicture("custom_keys_from_options", FormId::frmCustomKeys);
   // The names' box (fifth row, left) listens; J is pressed there and "Guardar" keeps it.
   ClickIn(FormId::frmCustomKeys, 96, 127);
   ASSERT_EQ(CustomKeysWindow().Listening, kKeyNames);
@@ -162,7 +162,7 @@ TEST_F(GameDialogsTest, TheSheetShowsTheServersValuesAndKeepsASpentPoint) {
   EXPECT_EQ(SkillsWindow().PointsLeft, 3);
   EXPECT_EQ(SkillsWindow().Datos.rfind("Nivel: 4 Experiencia: 120/", 0), 0u) << SkillsWindow().Datos;
   EXPECT_TRUE(SkillsWindow().Locked[1]) << "Magia is locked for a warrior";
-  KeepPicture("skills_window");
+  KeepPicture("skills_window", FormId::frmSkills3);
 
   // Plus on skill 2 twice, minus once, plus on "Magia" (locked): one point spent.
   const float row2 = kSkillsTop + 50 + 19 + 8;
@@ -196,7 +196,7 @@ TEST_F(GameDialogsTest, ADaggerIsForgedAtTheSmiths) {
   ASSERT_FALSE(CraftingWindows().SmithWeapons.empty());
   Click(kListLeft + 24 + 60, kListTop + 86 + 10);  // "Daga", the first weapon
   EXPECT_EQ(SmithWindow().Weapon, 0);
-  KeepPicture("smith_window");
+  KeepPicture("smith_window", FormId::frmHerrero);
   Click(kListLeft + 24 + 75, kListTop + 322 + 15);  // Construir
   EXPECT_FALSE(Forms().IsLoaded(FormId::frmHerrero));
   ASSERT_TRUE(PassUntil([] { return Carries(8); })) << "the dagger is in the inventory";
@@ -214,7 +214,7 @@ TEST_F(GameDialogsTest, ABowIsMadeAtTheCarpentersWithEnter) {
   ASSERT_TRUE(PassUntil([] { return Forms().IsVisible(FormId::frmCarp); }));
   Click(kListLeft + 24 + 60, kListTop + 86 + 10);  // "Arco simple"
   EXPECT_EQ(CarpenterWindow().Selected, 0);
-  KeepPicture("carpenter_window");
+  KeepPicture("carpenter_window", FormId::frmCarp);
   Tap(SDLK_RETURN, SDL_SCANCODE_RETURN);  // Enter orders
   ASSERT_TRUE(PassUntil([] { return !Forms().IsLoaded(FormId::frmCarp); }));
   ASSERT_TRUE(PassUntil([] { return Carries(13); })) << "the bow is in the inventory";
@@ -232,7 +232,7 @@ TEST_F(GameDialogsTest, TheTrainerSummonsTheChosenCreature) {
   ASSERT_TRUE(PassUntil([] { return Forms().IsVisible(FormId::frmEntrenador); }));
   Click(kListLeft + 24 + 60, kListTop + 86 + 10 + 17);  // the second line, "Lobo"
   EXPECT_EQ(TrainerWindow().Selected, 1);
-  KeepPicture("trainer_window");
+  KeepPicture("trainer_window", FormId::frmEntrenador);
   Click(kListLeft + 24 + 75, kListTop + 322 + 15);  // Elegir
   ASSERT_TRUE(PassUntil([&] { return CharactersWithBody(data::kBodyWolf) > wolves; }));
 }

@@ -25,7 +25,14 @@
 #include "engine/characters.h"
 #include "engine/map.h"
 #include "engine/movement.h"
+#include "engine/archive_bitmaps.h"
+#include "engine/body_index_files.h"
+#include "engine/equipment_files.h"
 #include "engine/grh_index_file.h"
+#include "engine/surface_manager.h"
+#include "core/settings_builtin_values.h"
+#include "platform/sdl/render_device.h"
+#include "resources/archive_key.h"
 #include "engine/grh_tables_loader.h"
 #include "engine/tile_engine.h"
 #include "game/main_window_input.h"
@@ -34,6 +41,7 @@
 #include "net/connection_socket.h"
 #include "net/end_of_connection.h"
 #include "net/handlers/register_all_handlers.h"
+#include "net/handlers/session_lifetime.h"
 #include "platform/os/posix_socket.h"
 #include "protocol/account_data.h"
 #include "server/character_rules.h"
@@ -45,6 +53,7 @@
 #include "ui/ui_dialog_views.h"
 #include "ui_e2e/demo_server.h"
 #include "ui_platform/headless_ui.h"
+#include "ui_platform/window_pictures.h"
 
 namespace kal::test {
 
@@ -52,17 +61,43 @@ class GameE2eTest : public HeadlessUiTest {
  public:
   static constexpr const char* kPassword = "clave123";
 
-  // One main-loop pass; the engine draws nothing here, but its view scroll goes on so that
-  // one step can follow another.
+  // One main-loop pass: the engine draws the view (its scroll going on, so that one step
+  // can follow another) and the windows are drawn over it.
   static void Pass() {
     PollSockets();
     if (Forms().IsVisible(FormId::frmMain)) {
       Engine().FrameTicks = 16 * 0.018f;  // as a 16 ms frame would measure
-      AdvanceViewScroll();
+      DrawViewFrame();
       PollMovementKeys();
     }
     FlushOutgoingQueue();
+    ComposeView();
     ProcessWindowEvents(false);
+  }
+
+  // The demo world's graphics, drawn through the window's renderer as the client draws them.
+  static void SetUpTestSuite() {
+    HeadlessUiTest::SetUpTestSuite();
+    const DemoWorldFolder& world = DemoWorldFolder::Get();
+    if (world.Path().empty()) return;  // each test's set-up reports it
+    SetProgramFolder(world.Path());
+    SetArchiveKey(kDefaultArchivePassPhrase, ResourceKind::Graphics);
+    ClientDrawDevice() = std::make_unique<SdlDrawDevice>(window_->Renderer());
+    ASSERT_TRUE(StartEngine(*ClientDrawDevice(), CreateSurfaceCache(false, world.Path() / "RECURSOS")));
+    Engine().Surfaces->Initialize(ClientDrawDevice().get(), false, "", 64);
+    ASSERT_TRUE(LoadGrhInfo());
+    LoadBodies();
+    LoadHeads();
+    LoadHelmets();
+    LoadFxs();
+    LoadWeapons();
+    LoadShields();
+    LoadColors();
+  }
+  static void TearDownTestSuite() {
+    StopEngine();
+    ClientDrawDevice().reset();
+    HeadlessUiTest::TearDownTestSuite();
   }
   // The server hashes slowly and the machine may be busy: a generous limit.
   static bool PassUntil(const std::function<bool()>& done) { return PumpUntil(Pass, done, 30000); }
@@ -86,6 +121,7 @@ class GameE2eTest : public HeadlessUiTest {
     setenv("KALVORIA_SERVER_HOST", "127.0.0.1", 1);
     setenv("KALVORIA_SERVER_PORT", std::to_string(server_->Port()).c_str(), 1);
     SocketStartup(MakePosixSocket(), nullptr);
+    ResetGameSessionLifetime();  // what a past test's game left, as a new game finds it
     Session() = SessionState{};
     MainInput() = MainWindowInput{};  // a talk box or focus a past test left must not keep the keyboard
     MainMouse() = MainWindowMouse{};
@@ -212,20 +248,60 @@ class GameE2eTest : public HeadlessUiTest {
     FAIL() << "still not near " << targetX << "," << targetY;
   }
 
-  // What the renderer shows, as <name>.bmp under the build folder's artifacts, for a person
-  // to look at.
-  static void KeepPicture(const std::string& name) {
+  // A pass drawn as the client draws it, read twice from the renderer: the world alone
+  // (the view composed), then with the windows over it.
+  struct FramePictures {
+    Picture world, shown;
+  };
+  static FramePictures DrawAndRead() {
     Frames(2);
-    SDL_Renderer* renderer = window_->Renderer();
-    int w = 0, h = 0;
-    ASSERT_EQ(SDL_GetRendererOutputSize(renderer, &w, &h), 0);
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_NE(shot, nullptr);
-    EXPECT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch), 0);
-    const std::filesystem::path file = std::filesystem::path(KAL_BINARY_DIR) / "artifacts" / (name + ".bmp");
-    std::filesystem::create_directories(file.parent_path());
-    EXPECT_EQ(SDL_SaveBMP(shot, file.c_str()), 0);
-    SDL_FreeSurface(shot);
+    if (Forms().IsVisible(FormId::frmMain)) DrawViewFrame();
+    ComposeView();
+    FramePictures pictures;
+    pictures.world = ReadWindow();
+    ProcessWindowEvents(true);
+    pictures.shown = ReadWindow();
+    return pictures;
+  }
+  // What the renderer shows, as <name>.bmp under the build folder's artifacts, for a person
+  // to look at; `form` must be drawn over the world there, the world around it untouched.
+  static void KeepPicture(const std::string& name, FormId form) {
+    const FramePictures pictures = DrawAndRead();
+    SavePicture(pictures.shown, name);
+    ASSERT_TRUE(Forms().IsVisible(form)) << FormName(form);
+    ExpectWindowOverWorld(pictures.shown, pictures.world, FormRect(form), name.c_str(), OtherWindows(form));
+  }
+  // A box (message or input) over the world, drawn where the box's window stands.
+  static void KeepPictureOfBox(const std::string& name) {
+    const FramePictures pictures = DrawAndRead();
+    SavePicture(pictures.shown, name);
+    const std::optional<PictureRect> box = TopBoxRect();
+    ASSERT_TRUE(box) << name << ": no box is drawn";
+    ExpectWindowOverWorld(pictures.shown, pictures.world, *box, name.c_str(), OtherWindows(FormId::frmMain));
+  }
+  // Once a window closed, nothing of it is left over the world.
+  static void ExpectNothingOverTheWorld(const char* what) {
+    const FramePictures pictures = DrawAndRead();
+    ExpectWorldAgain(pictures.shown, pictures.world, what);
+  }
+  // Where the windows shown besides `form` and the game window stand, and the box if one is up.
+  static PictureRects OtherWindows(FormId form) {
+    PictureRects rects;
+    for (FormId id : Forms().LoadedForms())
+      if (id != form && id != FormId::frmMain && Forms().IsVisible(id)) rects.push_back(FormRect(id));
+    if (const std::optional<PictureRect> box = TopBoxRect()) rects.push_back(*box);
+    for (const ImGuiPopupData& popup : ImGui::GetCurrentContext()->OpenPopupStack)  // open menus and lists
+      if (popup.Window)
+        rects.push_back({static_cast<int>(popup.Window->Pos.x), static_cast<int>(popup.Window->Pos.y),
+                         static_cast<int>(popup.Window->Size.x), static_cast<int>(popup.Window->Size.y)});
+    return rects;
+  }
+  // Where a form's window stands on screen.
+  static PictureRect FormRect(FormId form) {
+    const ImGuiWindow* w = ImGui::FindWindowByName(std::string(FormName(form)).c_str());
+    if (!w) return {};
+    return {static_cast<int>(w->Pos.x), static_cast<int>(w->Pos.y), static_cast<int>(w->Size.x),
+            static_cast<int>(w->Size.y)};
   }
 
   std::unique_ptr<DemoServer> server_;

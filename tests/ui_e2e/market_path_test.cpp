@@ -84,12 +84,12 @@ TEST_F(MarketPathTest, ExchangeDuelBetsAndMarket) {
   ClickIn(FormId::FrmCanje, float(canje_layout::kGrid.x + 3 * 32 + 16), float(canje_layout::kGrid.y + 16));
   ASSERT_TRUE(PassUntil([] { return EventWindows().Canje.lblPuntos == "60"; }));
   EXPECT_EQ(EventWindows().Canje.lblRequired, "Mineral de hierro (x3)\r\nLe\xC3\xB1" "a (x2)");
-  KeepPicture("market_FrmCanje");
+  KeepPicture("market_FrmCanje", FormId::FrmCanje);
   ClickIn(FormId::FrmCanje, float(canje_layout::kGrid.x + 16), float(canje_layout::kGrid.y + 16));
   ASSERT_TRUE(PassUntil([] { return EventWindows().Canje.lblPuntos == "10"; }));
   ClickOn(FormId::FrmCanje, canje_layout::kCanje);
   ASSERT_NE(Dialogs().TopMessage(), nullptr);
-  KeepPicture("market_FrmCanje_pregunta");
+  KeepPictureOfBox("market_FrmCanje_pregunta");
   Tap(SDLK_RETURN, SDL_SCANCODE_RETURN);  // Yes, the default
   Frames(2);
   EXPECT_EQ(MainInput().OpenBox, TalkBox::None) << "the Enter was the question's";
@@ -125,7 +125,7 @@ TEST_F(MarketPathTest, ExchangeDuelBetsAndMarket) {
   Frames(1);
   Type("5");
   EXPECT_EQ(EventWindows().Duelos.txtRojas, "5") << "Tab selects the box's text, as typing replaces it";
-  KeepPicture("market_FrmDuelos");
+  KeepPicture("market_FrmDuelos", FormId::FrmDuelos);
   ClickOn(FormId::FrmDuelos, duelos_layout::kSend);
   EXPECT_FALSE(Forms().IsLoaded(FormId::FrmDuelos)) << (Dialogs().TopMessage() ? Dialogs().TopMessage()->text : "");
   ASSERT_TRUE(PassUntil([] { return ConsoleSays("Has retado a Bruno. Espera a que acepte."); }));
@@ -139,7 +139,7 @@ TEST_F(MarketPathTest, ExchangeDuelBetsAndMarket) {
   SayLine("/APUESTAS");
   ASSERT_TRUE(PassUntil([] { return Forms().IsVisible(FormId::FrmApuestas); }));
   EXPECT_EQ(EventWindows().Apuestas.lstApuestas, (std::vector<std::string>{"Ana", "Bruno"}));
-  KeepPicture("market_FrmApuestas");
+  KeepPicture("market_FrmApuestas", FormId::FrmApuestas);
   ClickOn(FormId::FrmApuestas, apuestas_layout::kBet);
   ASSERT_NE(Dialogs().TopMessage(), nullptr);
   EXPECT_EQ(Dialogs().TopMessage()->text, "Selecciona a quien quieres realizarle la apuesta");
@@ -165,18 +165,18 @@ TEST_F(MarketPathTest, ExchangeDuelBetsAndMarket) {
   EXPECT_EQ(Dialogs().TopMessage()->text, "El personaje ya est\xC3\xA1 agregado");
   Tap(SDLK_RETURN, SDL_SCANCODE_RETURN);
   EXPECT_EQ(EventWindows().PjsMmo.lstCopyPjs, std::vector<std::string>{"Ana"});
-  KeepPicture("market_FrmPjsMmo");
+  KeepPicture("market_FrmPjsMmo", FormId::FrmPjsMmo);
   ClickIn(FormId::FrmPjsMmo, float(pjs_mmo_layout::kMercado.x + 30), float(pjs_mmo_layout::kMercado.y + 8));
   ClickOn(FormId::FrmPjsMmo, pjs_mmo_layout::kInfo);
   ASSERT_TRUE(PassUntil([] { return Forms().IsVisible(FormId::FrmInfoMmo); }));
   EXPECT_FALSE(Forms().IsLoaded(FormId::FrmPjsMmo));
   EXPECT_EQ(EventWindows().InfoMmo.lstPjs, std::vector<std::string>{"Brandor"});
-  KeepPicture("market_FrmInfoMmo");
+  KeepPicture("market_FrmInfoMmo", FormId::FrmInfoMmo);
   DoubleClickIn(FormId::FrmInfoMmo, info_mmo_layout::kPjs, 0);
   ASSERT_TRUE(PassUntil([] { return Forms().IsVisible(FormId::FrmInfoMmoPjs); }));
   EXPECT_EQ(EventWindows().InfoMmoPjs.lblName, "BRANDOR");
   EXPECT_EQ(EventWindows().InfoMmoPjs.lblLvl, "30");
-  KeepPicture("market_FrmInfoMmoPjs");
+  KeepPicture("market_FrmInfoMmoPjs", FormId::FrmInfoMmoPjs);
   ClickOn(FormId::FrmInfoMmoPjs, info_mmo_pjs_layout::kBack);
   EXPECT_FALSE(Forms().IsLoaded(FormId::FrmInfoMmoPjs));
   EXPECT_TRUE(Forms().IsVisible(FormId::FrmInfoMmo));
@@ -190,7 +190,7 @@ TEST_F(MarketPathTest, ExchangeDuelBetsAndMarket) {
   ClickOn(FormId::FrmPjsMmo, pjs_mmo_layout::kOffer);
   EXPECT_TRUE(Forms().IsVisible(FormId::FrmOfferMmo));
   EXPECT_FALSE(Forms().IsLoaded(FormId::FrmPjsMmo));
-  KeepPicture("market_FrmOfferMmo");
+  KeepPicture("market_FrmOfferMmo", FormId::FrmOfferMmo);
   ClickOn(FormId::FrmOfferMmo, offer_mmo_layout::kUnload);
   EXPECT_FALSE(Forms().IsLoaded(FormId::FrmOfferMmo));
 }

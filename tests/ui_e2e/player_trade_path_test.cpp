@@ -137,7 +137,7 @@ TEST_F(PlayerTradePathTest, AnItemAndGoldFromEachSideChangeHandsAndAreSaved) {
   bruno.Say(ClientPlayerTradeConfirm{});
   ASSERT_TRUE(PassUntil([&] { return w.AcceptRejectEnabled; }));
   EXPECT_TRUE(ConsoleHas(w.CommerceConsole, "Bruno ha confirmado su oferta!"));
-  KeepPicture("player_trade_window");
+  KeepPicture("player_trade_window", FormId::frmComerciarUsu);
 
   ClickIn(FormId::frmComerciarUsu, kAccept.x, kAccept.y);
   Pass();

@@ -106,7 +106,7 @@ TEST_F(SocialPathTest, PartyQuestRankingProfileTravelAndTips) {
   ASSERT_TRUE(Forms().IsVisible(FormId::frmtip));
   EXPECT_EQ(TipWindow().Text, "Pulsa F7 para formar un grupo con tus amigos.");
   EXPECT_TRUE(TipWindow().ShowNextTime);
-  KeepPicture("social_frmtip");
+  KeepPicture("social_frmtip", FormId::frmtip);
   ClickIn(FormId::frmtip, float(tip_layout::kShowNextTime.x + 8), float(tip_layout::kShowNextTime.y + 8));
   EXPECT_FALSE(TipWindow().ShowNextTime);
   Tap(SDLK_RETURN, SDL_SCANCODE_RETURN);
@@ -114,6 +114,10 @@ TEST_F(SocialPathTest, PartyQuestRankingProfileTravelAndTips) {
   EXPECT_FALSE(Forms().IsLoaded(FormId::frmtip));
   EXPECT_EQ(Process().TipsEnabled, "0");
   EXPECT_EQ(MainInput().OpenBox, TalkBox::None) << "Enter was the tip window's";
+  // The first click on the map after it is the map's.
+  const ImVec2 ana = TileOnScreen(Session().UserPosition.X, Session().UserPosition.Y);
+  Click(ana.x, ana.y);
+  EXPECT_TRUE(PassUntil([] { return MainConsole().Text().find("Ves a Ana.") != std::string::npos; }));
 
   // A party: Ana founds it, Bruno asks, Ana accepts him from the requests view.
   SecondPlayer bruno(server_->Port());
@@ -126,7 +130,7 @@ TEST_F(SocialPathTest, PartyQuestRankingProfileTravelAndTips) {
   ClickOn(FormId::frmParty, party_layout::kRequests);
   ASSERT_TRUE(PassUntil([] { return SocialWindows().Party.lstRequest.size() == 1; }));
   EXPECT_EQ(SocialWindows().Party.Face, PartyFace::Requests);
-  KeepPicture("social_frmParty_solicitudes");
+  KeepPicture("social_frmParty_solicitudes", FormId::frmParty);
   ClickIn(FormId::frmParty, float(party_layout::kRequestList.x + 40), float(party_layout::kRequestList.y + 8));
   EXPECT_EQ(SocialWindows().Party.SelectedRequest, 0);
   ClickOn(FormId::frmParty, party_layout::kAccept);
@@ -143,7 +147,7 @@ TEST_F(SocialPathTest, PartyQuestRankingProfileTravelAndTips) {
   }
   EXPECT_EQ(SocialWindows().Party.lblExp[0], "25");
   EXPECT_EQ(SocialWindows().Party.lblExp[1], "75");
-  KeepPicture("social_frmParty");
+  KeepPicture("social_frmParty", FormId::frmParty);
   ClickOn(FormId::frmParty, party_layout::kSave);
   // Bruno's window hears the shares the server kept.
   bool kept = false;
@@ -169,13 +173,13 @@ TEST_F(SocialPathTest, PartyQuestRankingProfileTravelAndTips) {
   WriteQuestList();
   ASSERT_TRUE(PassUntil([] { return Forms().IsVisible(FormId::frmQuestInfo); }));
   EXPECT_NE(SocialWindows().QuestInfo.txtInfo.find("Misi\xC3\xB3n: Saludos al pescador"), std::string::npos);
-  KeepPicture("social_frmQuestInfo");
+  KeepPicture("social_frmQuestInfo", FormId::frmQuestInfo);
   ClickOn(FormId::frmQuestInfo, quest_info_layout::kAccept);
   EXPECT_FALSE(Forms().IsLoaded(FormId::frmQuestInfo));
   WriteQuestInfo();
   ASSERT_TRUE(PassUntil([] { return Forms().IsVisible(FormId::frmQuests) && !SocialWindows().Quests.txtInfo.empty(); }));
   EXPECT_EQ(SocialWindows().Quests.lstQuests, std::vector<std::string>{"Saludos al pescador"});
-  KeepPicture("social_frmQuests");
+  KeepPicture("social_frmQuests", FormId::frmQuests);
   WriteTalk("Saludos del sacerdote");
   ASSERT_TRUE(PassUntil([] { return SocialWindows().Quests.lstQuests.empty(); }));
   EXPECT_TRUE(Forms().IsVisible(FormId::frmQuests));
@@ -185,14 +189,14 @@ TEST_F(SocialPathTest, PartyQuestRankingProfileTravelAndTips) {
   // The ranking by level, from the records.
   Forms().Show(FormId::FrmRanking, FormId::frmMain);
   Frames(2);
-  KeepPicture("social_FrmRanking");
+  KeepPicture("social_FrmRanking", FormId::FrmRanking);
   ClickIn(FormId::FrmRanking, float(ranking_layout::kButtonLeft + 20),
           float(ranking_layout::kButtonTop + 5 * ranking_layout::kButtonStep + 10));  // Nivel
   ASSERT_TRUE(PassUntil([] { return Forms().IsVisible(FormId::FrmRanking2); }));
   EXPECT_EQ(SocialWindows().Ranking.Background, "\\Recursos\\CiudadanosMatados.jpg");
   EXPECT_EQ(SocialWindows().Ranking.Label1[2], "<Vacante>");
   EXPECT_NE(SocialWindows().Ranking.Label1[0].find(" : "), std::string::npos);
-  KeepPicture("social_FrmRanking2");
+  KeepPicture("social_FrmRanking2", FormId::FrmRanking2);
   ClickOn(FormId::FrmRanking2, ranking_layout::kResultClose);
   ClickOn(FormId::FrmRanking, ranking_layout::kClose);
   EXPECT_FALSE(Forms().IsLoaded(FormId::FrmRanking2));
@@ -207,7 +211,7 @@ TEST_F(SocialPathTest, PartyQuestRankingProfileTravelAndTips) {
   const ImGuiWindow* profile = ImGui::FindWindowByName("frmPerfil");
   ASSERT_NE(profile, nullptr);
   Pointer(profile->Pos.x + float(founder.x + 10), profile->Pos.y + float(founder.y + 10));
-  KeepPicture("social_frmPerfil");
+  KeepPicture("social_frmPerfil", FormId::frmPerfil);
   SetBeforeUiFrame(nullptr);
   ClickOn(FormId::frmPerfil, profile_layout::kClose);
   EXPECT_FALSE(Forms().IsLoaded(FormId::frmPerfil));
@@ -218,7 +222,7 @@ TEST_F(SocialPathTest, PartyQuestRankingProfileTravelAndTips) {
   ClickIn(FormId::FrmViajes, float(travel_layout::kList.x + 40), float(travel_layout::kList.y + 4 + 1.5f * ImGui::GetTextLineHeightWithSpacing()));
   EXPECT_EQ(SocialWindows().Viajes.Selected, 1);
   EXPECT_EQ(SocialWindows().Viajes.LblPrecio, "7.000");
-  KeepPicture("social_FrmViajes");
+  KeepPicture("social_FrmViajes", FormId::FrmViajes);
   ClickOn(FormId::FrmViajes, travel_layout::kTravel);
   EXPECT_FALSE(Forms().IsLoaded(FormId::FrmViajes));
   ASSERT_TRUE(PassUntil([] { return Process().CurrentMap == 2; }));

@@ -88,14 +88,14 @@ TEST_F(StaffPanelsTest, AStaffMemberAnswersAHelpRequestSummonsAndRunsATournament
   Frames(2);
   ASSERT_EQ(StaffWindows().Msg.List1.size(), 1u);
   EXPECT_EQ(StaffWindows().Msg.List1[0], "Consulta Bruno-Mapa 1 (56, 53)");
-  KeepPicture("staff_frmMSG");
+  KeepPicture("staff_frmMSG", FormId::frmMSG);
   const ImGuiWindow* msg = ImGui::FindWindowByName("frmMSG");
   ASSERT_NE(msg, nullptr);
   const float rowX = msg->Pos.x + help_requests_layout::kList.x + 40;
   const float rowY = msg->Pos.y + help_requests_layout::kList.y + 8;
   Click(rowX, rowY, true);
   EXPECT_EQ(StaffWindows().Msg.Selected, 0);
-  KeepPicture("staff_frmMSG_menu");
+  KeepPicture("staff_frmMSG_menu", FormId::frmMSG);
   const ImVec2 remove = MenuEntry(rowX, rowY, 2);  // "Borrar mensaje"
   Click(remove.x, remove.y);
   ASSERT_TRUE(PassUntil([] { return StaffWindows().Msg.List1.empty(); }));
@@ -118,7 +118,7 @@ TEST_F(StaffPanelsTest, AStaffMemberAnswersAHelpRequestSummonsAndRunsATournament
   ASSERT_TRUE(PassUntil([] { return StaffWindows().PanelGm.cboListaUsus.size() == 2; }));
   EXPECT_EQ(StaffWindows().PanelGm.UserText, "Bruno");
   ClickOn(FormId::frmPanelGm, panel_gm_layout::Tab(static_cast<int>(PanelTab::Player)));
-  KeepPicture("staff_frmPanelGm");
+  KeepPicture("staff_frmPanelGm", FormId::frmPanelGm);
   ClickOn(FormId::frmPanelGm, PanelButton(PanelTab::Player, "/IRA"));
   ASSERT_TRUE(PassUntil([] {
     const TilePosition me = Session().UserPosition;
@@ -134,7 +134,7 @@ TEST_F(StaffPanelsTest, AStaffMemberAnswersAHelpRequestSummonsAndRunsATournament
   EXPECT_EQ(StaffWindows().SpawnList.lstCriaturas[0], "Lobo");
   ClickIn(FormId::frmSpawnList, float(spawn_list_layout::kList.x + 40), float(spawn_list_layout::kList.y + 8));
   EXPECT_EQ(StaffWindows().SpawnList.Selected, 0);
-  KeepPicture("staff_frmSpawnList");
+  KeepPicture("staff_frmSpawnList", FormId::frmSpawnList);
   ClickOn(FormId::frmSpawnList, spawn_list_layout::kSummon);
   ASSERT_TRUE(PassUntil([] { return ConsoleSays("Has invocado: Lobo."); }));
   ClickOn(FormId::frmSpawnList, spawn_list_layout::kExit);
@@ -158,7 +158,7 @@ TEST_F(StaffPanelsTest, AStaffMemberAnswersAHelpRequestSummonsAndRunsATournament
   ClickIn(FormId::frmPanelTorneo, float(tournament_layout::kRunning.x + 40), float(tournament_layout::kRunning.y + 8));
   ASSERT_TRUE(PassUntil([] { return EventWindows().PanelTorneo.lblQuotasCurso == "Inscriptos/Cupos: 0/10"; }));
   EXPECT_TRUE(EventWindows().PanelTorneo.lblCloseVisible);
-  KeepPicture("staff_frmPanelTorneo");
+  KeepPicture("staff_frmPanelTorneo", FormId::frmPanelTorneo);
   ClickOn(FormId::frmPanelTorneo, tournament_layout::kClose);
   Frames(2);
   EXPECT_FALSE(Forms().IsLoaded(FormId::frmPanelTorneo));
@@ -189,7 +189,7 @@ TEST_F(StaffPanelsTest, SearchFollowBetsAndTheCityPanel) {
   const float rowY = search->Pos.y + search_layout::kCreatures.y + 8;
   Click(rowX, rowY, true);
   EXPECT_EQ(StaffWindows().Buscar.SelectedNpc, 0);
-  KeepPicture("staff_frmBuscar");
+  KeepPicture("staff_frmBuscar", FormId::frmBuscar);
   const ImVec2 create = MenuEntry(rowX, rowY, 0);  // "¿Crear NPC?": "/ACC 1"
   Click(create.x, create.y);
   ASSERT_TRUE(PassUntil([] { return ConsoleSays("Ese comando no está disponible en este servidor."); }));
@@ -202,7 +202,7 @@ TEST_F(StaffPanelsTest, SearchFollowBetsAndTheCityPanel) {
   ASSERT_TRUE(PassUntil([] { return Forms().IsVisible(FormId::frmPanelSeguimiento); }));
   ASSERT_TRUE(PassUntil([] { return !StaffWindows().Seguimiento.lblVida.empty(); }));
   EXPECT_EQ(StaffWindows().Seguimiento.ImgVidaWidth, 1400) << "Bruno is rested";
-  KeepPicture("staff_frmPanelSeguimiento");
+  KeepPicture("staff_frmPanelSeguimiento", FormId::frmPanelSeguimiento);
   ClickOn(FormId::frmPanelSeguimiento, follow_layout::kStop);
   ASSERT_TRUE(PassUntil([] { return !Forms().IsLoaded(FormId::frmPanelSeguimiento); }));
 
@@ -210,7 +210,7 @@ TEST_F(StaffPanelsTest, SearchFollowBetsAndTheCityPanel) {
   TypeLine("/PANELAPUESTAS");
   ASSERT_TRUE(Forms().IsVisible(FormId::FrmApuestasGM));
   Frames(2);
-  KeepPicture("staff_FrmApuestasGM");
+  KeepPicture("staff_FrmApuestasGM", FormId::FrmApuestasGM);
   ClickOn(FormId::FrmApuestasGM, staff_bets_layout::kSend);
   ASSERT_NE(Dialogs().TopMessage(), nullptr);
   EXPECT_EQ(Dialogs().TopMessage()->text, "No puedes dejar la descripción vacia");
@@ -226,7 +226,7 @@ TEST_F(StaffPanelsTest, SearchFollowBetsAndTheCityPanel) {
         float(main_layout::kShortcutsTop + (main_layout::kShortcutRows + 1) * main_layout::kShortcutStep + 8));
   ASSERT_TRUE(Forms().IsVisible(FormId::frmPanelGMS));
   Frames(2);
-  KeepPicture("staff_frmPanelGMS");
+  KeepPicture("staff_frmPanelGMS", FormId::frmPanelGMS);
   ClickOn(FormId::frmPanelGMS, city_panel_layout::kCities.At(0));  // "Dovidiriro": map 1, 50 50
   const bool there = PassUntil([] {
     const TilePosition me = Session().UserPosition;

@@ -67,7 +67,7 @@ TEST_F(TradeWindowsTest, BuySellDepositWithdrawAndWalkOn) {
   Frames(2);
   EXPECT_TRUE(Session().Trading);
   EXPECT_EQ(MerchantWindow().Npc.Item(1).Name, "Poci\xC3\xB3n roja");
-  KeepPicture("merchant_window");
+  KeepPicture("merchant_window", FormId::frmComerciar);
 
   // The first red potion of his grid, three of them, dragged out of it: a buy.
   const ImVec2 npcSlot1(kMerchantLeft + 24 + 16, kMerchantTop + 60 + 16);
@@ -85,7 +85,7 @@ TEST_F(TradeWindowsTest, BuySellDepositWithdrawAndWalkOn) {
   Pointer(userSlot1.x, userSlot1.y);
   ASSERT_TRUE(PassUntil([] { return Session().GoldCarried == 40 && MerchantWindow().User.Item(1).Amount == 8; }))
       << Session().GoldCarried;
-  KeepPicture("merchant_window_after_buying");
+  KeepPicture("merchant_window_after_buying", FormId::frmComerciar);
 
   // One of them sold back with the button, at half its price.
   Click(userSlot1.x, userSlot1.y);
@@ -107,7 +107,7 @@ TEST_F(TradeWindowsTest, BuySellDepositWithdrawAndWalkOn) {
   ASSERT_TRUE(PassUntil([] { return Forms().IsVisible(FormId::frmBancoObj); }));
   Frames(2);
   EXPECT_EQ(BankWindow().UserGold, "0");
-  KeepPicture("bank_window");
+  KeepPicture("bank_window", FormId::frmBancoObj);
 
   // A blue potion deposited with the button, then 50 gold.
   Click(kBankLeft + 20 + 32 + 16, kBankTop + 246 + 16);  // the player's slot 2
@@ -119,7 +119,7 @@ TEST_F(TradeWindowsTest, BuySellDepositWithdrawAndWalkOn) {
   Click(kBankLeft + 250 + 60, kBankTop + 372 + 14);  // Depositar oro
   ASSERT_TRUE(PassUntil([] { return BankWindow().UserGold == "50" && Session().GoldCarried == 0; }));
   Frames(2);
-  KeepPicture("bank_window_after_deposits");
+  KeepPicture("bank_window_after_deposits", FormId::frmBancoObj);
 
   // Both taken back.
   Click(kBankLeft + 20 + 16, kBankTop + 60 + 16);  // the bank's slot 1
@@ -148,7 +148,7 @@ TEST_F(TradeWindowsTest, BuySellDepositWithdrawAndWalkOn) {
   Frames(2);
   Type("5");
   EXPECT_EQ(AmountWindow().Text, "5");
-  KeepPicture("amount_window");
+  KeepPicture("amount_window", FormId::FrmCantidad);
   Tap(SDLK_RETURN, SDL_SCANCODE_RETURN);
   ASSERT_TRUE(PassUntil([] { return Session().GoldCarried == 45; }));
   EXPECT_FALSE(Forms().IsLoaded(FormId::FrmCantidad));

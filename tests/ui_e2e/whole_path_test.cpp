@@ -11,7 +11,6 @@
 #include "core/views/misc_views.h"
 #include "protocol/ping_writer.h"
 #include "support/support_log.h"
-#include "ui/message_window_view.h"
 #include "ui_e2e/game_e2e_fixture.h"
 
 namespace kal::test {
@@ -61,7 +60,11 @@ TEST_F(WholePathTest, NewAccountNewCharacterBackThroughTheListThenOneStepTheServ
   EXPECT_TRUE(Dialogs().Empty());
   Frames(1);
   EXPECT_GT(Forms().Get(FormId::frmMensaje).zOrder, Forms().Get(FormId::FrmCuenta).zOrder) << "the message stays in front";
-  CloseMessageWindow();
+  // While it is up, a click on the account window behind it does nothing; Enter answers it.
+  ClickIn(FormId::FrmCuenta, 360 + 85, 176 + 15);  // "Crear personaje"
+  EXPECT_FALSE(Forms().IsVisible(FormId::frmCrearPersonaje));
+  EXPECT_TRUE(Forms().IsVisible(FormId::frmMensaje));
+  Tap(SDLK_RETURN, SDL_SCANCODE_RETURN);
   Frames(1);
   EXPECT_FALSE(Forms().IsVisible(FormId::frmMensaje));
   LeaveAccountWindow();

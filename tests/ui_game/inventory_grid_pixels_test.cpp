@@ -73,6 +73,13 @@ TEST_F(InventoryGridPixelsTest, AmountEquippedMarkAndSelectionFrame) {
   EXPECT_EQ(CountNear({left + 84, top + 20, 12, 12}, 0xFFFF00), 0) << "no mark on an unequipped slot";
   EXPECT_GT(CountNear({left + 32, top, 32, 14}, 0xFFFFFF), 10) << "the amount";
   EXPECT_EQ(CountNear({left + 96, top, 32, 32}, 0xFFFFFF), 0) << "an empty slot draws nothing";
+
+  // The longest amount stays in its own cell: nothing of it beside the next slot's icon.
+  item.Amount = 2000000000;
+  Session().Inventory.SetItem(3, item);
+  Frames(2);
+  EXPECT_GT(CountNear({left + 64, top, 32, 14}, 0xFFFFFF), 10) << "the long amount";
+  EXPECT_EQ(CountNear({left + 96, top, 32, 32}, 0xFFFFFF), 0) << "the amount ran into the next cell";
   LoadableGrhData().Clear();
 }
 

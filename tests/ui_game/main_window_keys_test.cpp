@@ -8,6 +8,7 @@
 #include "core/session_state.h"
 #include "core/settings_files.h"
 #include "core/views/main_window_view.h"
+#include "core/views/misc_views.h"
 #include "engine/characters.h"
 #include "engine/map.h"
 #include "engine/tile_engine.h"
@@ -26,6 +27,7 @@
 #include "core/custom_messages.h"
 #include "ui/game/custom_keys_window.h"
 #include "ui/game/main_window.h"
+#include "ui/message_window_view.h"
 #include "game/main_window_input.h"
 #include "game/main_window_mouse.h"
 #include "ui_platform/loopback_ui_test.h"
@@ -188,6 +190,30 @@ TEST_F(MainWindowKeysTest, TalkBoxSendsItsLineByMode) {
     });
     EXPECT_EQ(sent, c.expected) << c.what;
     EXPECT_EQ(MainInput().OpenBox, TalkBox::None) << c.what;
+  }
+}
+
+// The server's message window answers Enter and Escape like a message box: it goes, and
+// the game does not act on the key too.
+TEST_F(MainWindowKeysTest, TheServersMessageWindowTakesEnterAndEscape) {
+  RegisterMessageWindowView();
+  const struct {
+    const char* what;
+    SDL_Keycode key;
+    SDL_Scancode code;
+  } cases[] = {
+      {"Enter", SDLK_RETURN, SDL_SCANCODE_RETURN},
+      {"keypad Enter", SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER},
+      {"Escape", SDLK_ESCAPE, SDL_SCANCODE_ESCAPE},
+  };
+  for (const auto& c : cases) {
+    MessageWindowView().Text = "La cuenta fue creada.";
+    Forms().ShowModal(FormId::frmMensaje);
+    Frames(2);
+    EXPECT_EQ(SentBy([&] { Tap(c.key, c.code); }), Bytes{}) << c.what;
+    Frames(1);
+    EXPECT_FALSE(Forms().IsVisible(FormId::frmMensaje)) << c.what;
+    EXPECT_EQ(MainInput().OpenBox, TalkBox::None) << c.what << ": the key was the message's";
   }
 }
 

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "client/client.h"
+#include "client/client_devices.h"
 #include "platform/sdl/game_window.h"
 #include "platform/sdl/imgui_layer.h"
 #include "ui/ui_frame.h"
@@ -21,8 +23,10 @@ class HeadlessUiTest : public ClientStateTest {
     ASSERT_TRUE(window_->Open(true, &error)) << error;
     ASSERT_TRUE(InitImGui(window_->Window(), window_->Renderer()));
     SetUiWindow(window_);
+    SetClientWindow(window_);
   }
   static void TearDownTestSuite() {
+    SetClientWindow(nullptr);
     SetUiWindow(nullptr);
     ShutdownImGui();
     delete window_;
@@ -35,8 +39,13 @@ class HeadlessUiTest : public ClientStateTest {
     ClientStateTest::TearDown();
   }
 
+  // Passes as the client draws them: the window cleared, the engine's view when it shows
+  // one, the windows over it.
   static void Frames(int count) {
-    for (int i = 0; i < count; ++i) ProcessWindowEvents(true);
+    for (int i = 0; i < count; ++i) {
+      ComposeView();
+      ProcessWindowEvents(true);
+    }
   }
   static void PushKey(SDL_Keycode key, SDL_Scancode code, bool down) {
     SDL_Event event{};

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "core/dialogs.h"
 #include "core/forms.h"
 #include "core/ini_file.h"
 #include "core/paths.h"
@@ -51,6 +52,10 @@ bool AccountTextBox(const char* label, const char* id, std::string& text, float 
 }
 
 bool KeyPressed(int imguiKey) { return ImGui::IsKeyPressed(ImGui::GetKeyIndex(imguiKey), false); }
+
+bool KeyPressedInFocusedWindow(int imguiKey) {
+  return Dialogs().Empty() && ImGui::IsWindowFocused(ImGuiFocusedFlags_RootAndChildWindows) && KeyPressed(imguiKey);
+}
 
 bool SlotTextBox(const Slot& slot, bool pictured, const char* label, const char* id, std::string& text,
                  bool masked, size_t maxChars) {

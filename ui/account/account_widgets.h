@@ -69,6 +69,9 @@ inline ImU32 StoredColor(uint32_t color) {
 
 // Whether a key went down this frame (repeats ignored).
 bool KeyPressed(int imguiKey);
+// The same, for the window being drawn: only while it has the keyboard and no message or
+// input box is up (the box's keys are the box's).
+bool KeyPressedInFocusedWindow(int imguiKey);
 
 // Opens an http(s) address from settings in the default browser; anything else is ignored.
 void OpenWebAddress(const char* settingKey, const char* fallback);

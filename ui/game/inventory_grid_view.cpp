@@ -5,10 +5,13 @@
 #include "engine/grh.h"
 #include "engine/surface_manager.h"
 #include "engine/tile_engine.h"
+#include "platform/sdl/imgui_layer.h"
 #include "platform/sdl/render_device.h"
 
 namespace kal {
 namespace {
+
+constexpr float kAmountFontPixels = 8.0f * 96.0f / 72.0f;  // Tahoma bold, 8 points
 
 // The first frame of an item's graphic, when the cache has its bitmap.
 void DrawItemPicture(ImDrawList* list, int grhIndex, ImVec2 at, ImVec2 size) {
@@ -42,8 +45,12 @@ void DrawInventoryGrid(const clsGrapchicalInventory& inv, const InventoryGrid& i
     if (item.GrhIndex == 0) continue;
     DrawItemPicture(list, item.GrhIndex, ImVec2(x + static_cast<float>(l.startX), y + static_cast<float>(l.startY)), tile);
     const std::string amount = l.formatAmounts ? FormatAmount(item.Amount) : std::to_string(item.Amount);
-    list->AddText(ImVec2(x + static_cast<float>(l.startX) / 2, y + static_cast<float>(l.startY) / 2), IM_COL32(255, 255, 255, 255),
-                  amount.c_str());
+    // The grid's own small bold type, kept inside its cell.
+    list->PushClipRect(ImVec2(x, y), ImVec2(x + tile.x, y + tile.y), true);
+    list->AddText(BoldFont(), kAmountFontPixels,
+                  ImVec2(x + static_cast<float>(l.startX) / 2, y + static_cast<float>(l.startY) / 2),
+                  IM_COL32(255, 255, 255, 255), amount.c_str());
+    list->PopClipRect();
     if (item.Equipped) list->AddText(ImVec2(x + 20, y + 20), IM_COL32(255, 255, 0, 255), "+");
     if (slot == inv.SelectedItem() && l.selectionFrame)
       list->AddRect(ImVec2(x, y), ImVec2(x + tile.x, y + tile.y), IM_COL32(142, 107, 35, 255));

@@ -201,21 +201,27 @@ bool WindowHasFocus() {
 
 // Keys pressed while a message or input box is up, with the number of boxes then: a box
 // gone by the key's release was answered by it, and the release is the box's too (or the
-// Enter that said Yes would open the talk box as well).
-std::map<int, size_t>& KeysOverABox() {
-  static std::map<int, size_t> keys;
+// Enter that said Yes would open the talk box as well). A key pressed in a window that
+// keeps its keys is that window's, release included, even when the press closed it.
+struct KeyOverAWindow {
+  size_t boxes = 0;
+  bool keptByWindow = false;
+};
+std::map<int, KeyOverAWindow>& KeysOverABox() {
+  static std::map<int, KeyOverAWindow> keys;
   return keys;
 }
 
 bool AnsweredABox(int vk, bool down) {
-  std::map<int, size_t>& keys = KeysOverABox();
+  std::map<int, KeyOverAWindow>& keys = KeysOverABox();
   if (down) {
-    if (!Dialogs().Empty()) keys[vk] = Dialogs().Size();
+    const bool kept = FocusedFormKeepsKeys();
+    if (!Dialogs().Empty() || kept) keys[vk] = {Dialogs().Size(), kept};
     return false;
   }
   const auto it = keys.find(vk);
   if (it == keys.end()) return false;
-  const bool answered = Dialogs().Size() < it->second;
+  const bool answered = it->second.keptByWindow || Dialogs().Size() < it->second.boxes;
   keys.erase(it);
   return answered;
 }

@@ -37,7 +37,7 @@ void EventWindow::Button(const WindowSlot& slot, const char* caption, void (*wor
 }
 
 bool EventWindow::KeyPressedHere(int imguiKey) const {
-  return Dialogs().Empty() && ImGui::IsWindowFocused(ImGuiFocusedFlags_RootAndChildWindows) && KeyPressed(imguiKey);
+  return KeyPressedInFocusedWindow(imguiKey);
 }
 
 bool DoubleClickList(const char* id, const WindowSlot& slot, const std::vector<std::string>& items, int& selected) {

@@ -57,7 +57,7 @@ bool SocialWindow::PictureButton(size_t slot, const ButtonImage& where, const st
 }
 
 bool SocialWindow::KeyPressedHere(int imguiKey) const {
-  return Dialogs().Empty() && ImGui::IsWindowFocused(ImGuiFocusedFlags_RootAndChildWindows) && KeyPressed(imguiKey);
+  return KeyPressedInFocusedWindow(imguiKey);
 }
 
 void SocialWindow::Release() {

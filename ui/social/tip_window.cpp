@@ -19,14 +19,16 @@ constexpr FormId kForm = FormId::frmtip;
 SocialWindow window(kForm, "\\RECURSOS\\Tip.jpg", L::kWidth, L::kHeight);
 
 // The window keeps the focus while it is open: in front of the windows below it, with the
-// keyboard, as long as no message box needs it.
+// keyboard, as long as no message box or other modal window needs it.
 void KeepFocus() {
   int top = 0;
   for (FormId id : Forms().LoadedForms())
     if (id != kForm && id != FormId::frmMensaje && Forms().IsVisible(id)) top = std::max(top, Forms().Get(id).zOrder);
   FormState& self = Forms().Get(kForm);
   if (self.zOrder <= top) self.zOrder = top + 1;
-  if (Dialogs().Empty() && !ImGui::IsWindowFocused(ImGuiFocusedFlags_RootAndChildWindows)) ImGui::SetWindowFocus();
+  const bool anotherModalUp = Forms().ActiveModal().value_or(kForm) != kForm;  // the server's message
+  if (Dialogs().Empty() && !anotherModalUp && !ImGui::IsWindowFocused(ImGuiFocusedFlags_RootAndChildWindows))
+    ImGui::SetWindowFocus();
 }
 
 void DrawTipWindow() {

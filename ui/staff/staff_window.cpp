@@ -43,7 +43,7 @@ bool StaffWindow::Begin() {
 }
 
 bool StaffWindow::KeyPressedHere(int imguiKey) const {
-  return Dialogs().Empty() && ImGui::IsWindowFocused(ImGuiFocusedFlags_RootAndChildWindows) && KeyPressed(imguiKey);
+  return KeyPressedInFocusedWindow(imguiKey);
 }
 
 namespace {
