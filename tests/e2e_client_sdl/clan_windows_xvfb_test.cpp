@@ -1,6 +1,7 @@
 // The real client in a real X window on Xvfb against the real server process: a player
 // without a clan clicks "Clanes" and the list of clans shows; a click on a clan and on
-// "Detalles" shows its details. A picture of each is kept in the build.
+// "Detalles" shows its details. A picture of each is kept in the build and checked: the
+// window drawn over the world.
 #include <string>
 
 #include "core/views/clan_layout.h"
@@ -25,9 +26,10 @@ TEST_F(ClanWindowsXvfbTest, TheClanListAndAClansDetailsInARealWindow) {
 
   // "Clanes": the second row of the side panel's captions, first column.
   namespace M = main_layout;
+  const Picture world = Screen();
   ClickAt(M::kShortcutsLeft + M::kShortcutWidth / 2, M::kShortcutsTop + M::kShortcutStep + M::kShortcutHeight / 2);
   const bool listed = Client().WaitForOutput("kalvoria: frmGuildAdm shown", std::chrono::seconds(15));
-  KeepScreen("clan_list_xvfb.png");
+  ExpectWindowShown(KeepScreen("clan_list_xvfb.png"), world, FormId::frmGuildAdm);
   ASSERT_TRUE(listed) << Client().Output();
 
   namespace A = guild_adm_layout;
@@ -35,7 +37,7 @@ TEST_F(ClanWindowsXvfbTest, TheClanListAndAClansDetailsInARealWindow) {
   ClickInCentred(A::kWidth, A::kHeight, A::kDetails.slot.x + A::kDetails.slot.w / 2,
                  A::kDetails.slot.y + A::kDetails.slot.h / 2);
   const bool detailed = Client().WaitForOutput("kalvoria: frmGuildBrief shown", std::chrono::seconds(15));
-  KeepScreen("clan_details_xvfb.png");
+  ExpectWindowShown(KeepScreen("clan_details_xvfb.png"), world, FormId::frmGuildBrief, {FormId::frmGuildAdm});
   EXPECT_TRUE(detailed) << Client().Output();
   EXPECT_EQ(Client().Terminate(), 0) << Client().Output();
   EXPECT_EQ(Server().Terminate(), 0) << Server().Output();

@@ -58,6 +58,8 @@ TEST_F(PlayerTradeXvfbTest, TheTradeWindowOpensWithTheOtherPlayersOffer) {
   fabio.Say(ClientComerciar{});
   // Elena clicks him and types the command in the talk box.
   ClickTile(fabioAt, elenaAt);
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));  // his character drawn
+  const Picture world = Screen();
   Xdotool({"key", "Return"});
   std::this_thread::sleep_for(std::chrono::milliseconds(500));  // the talk box opens
   Xdotool({"type", "--delay", "80", "--", "/COMERCIAR"});
@@ -69,11 +71,13 @@ TEST_F(PlayerTradeXvfbTest, TheTradeWindowOpensWithTheOtherPlayersOffer) {
   fabio.Say(ClientPlayerTradeOffer{26, 40, 21});
   fabio.Say(ClientPlayerTradeConfirm{});
   std::this_thread::sleep_for(std::chrono::seconds(2));  // a few frames draw his offer
-  KeepScreen("player_trade_window_xvfb.png");
-  // His cancel closes Elena's window too.
+  ExpectWindowShown(KeepScreen("player_trade_window_xvfb.png"), world, FormId::frmComerciarUsu);
+  // His cancel closes Elena's window too, and the world is whole again.
   fabio.Say(ClientPlayerTradeClose{});
   ASSERT_TRUE(fabio.WaitFor<MsgPlayerTradeClose>().has_value());
   EXPECT_TRUE(ClientReports("kalvoria: frmComerciarUsu closed")) << Client().Output();
+  const Picture after = Screen();
+  if (!after.Empty()) ExpectWorldAgain(after, world, "frmComerciarUsu");
   EXPECT_EQ(Client().Terminate(), 0) << Client().Output();
   EXPECT_EQ(Server().Terminate(), 0) << Server().Output();
   EXPECT_EQ(SupportLogFaults(world_), "");

@@ -196,12 +196,15 @@ class RealClientTest : public ::testing::Test {
   }
   // The screen before a window opens, for its checks.
   Picture Screen() { return KeepScreen("before_window.png"); }
-  // `form` is drawn centred over the world seen before it opened.
-  void ExpectWindowShown(const Picture& shown, const Picture& world, FormId form) {
+  // `form` is drawn centred over the world seen before it opened (and before the windows
+  // `under` it opened).
+  void ExpectWindowShown(const Picture& shown, const Picture& world, FormId form, std::vector<FormId> under = {}) {
     if (shown.Empty() || world.Empty()) return;  // without ImageMagick nothing to check
     const PictureRect at = CentredWindow(form);
     ASSERT_GT(at.w, 0) << FormName(form) << " has no fixed size";
-    ExpectWindowOverWorld(shown, world, at, std::string(FormName(form)).c_str());
+    PictureRects others;
+    for (FormId id : under) others.push_back(CentredWindow(id));
+    ExpectWindowOverWorld(shown, world, at, std::string(FormName(form)).c_str(), others);
   }
   // The demo town as the engine draws it around `at`, without characters.
   Picture TownView(Tile at) const { return EngineViewOf(world_, data::kStartMap, at.x, at.y); }
