@@ -78,9 +78,11 @@ TEST_F(ClanWindowsTest, FoundJoinLeadAndMakePeace) {
   KeepPicture("frmGuildSol", FormId::frmGuildSol);
   Press(FormId::frmGuildSol, guild_sol_layout::kClose);  // she changes her mind
   EXPECT_FALSE(Forms().IsLoaded(FormId::frmGuildSol));
+  ExpectNothingLeftOverTheWorld("frmGuildSol closed");
   Press(FormId::frmGuildBrief, guild_brief_layout::kClose);
   Press(FormId::frmGuildAdm, guild_adm_layout::kClose);
   EXPECT_FALSE(Forms().IsLoaded(FormId::frmGuildAdm));
+  ExpectNothingLeftOverTheWorld("frmGuildAdm closed");
 
   // Founding: name, web address and alignment, then the description and four commandments.
   ProcessTypedLine("/FUNDARCLAN");
@@ -97,6 +99,7 @@ TEST_F(ClanWindowsTest, FoundJoinLeadAndMakePeace) {
   Press(FormId::frmGuildFoundation, guild_foundation_layout::kNext);
   ASSERT_TRUE(Forms().IsVisible(FormId::frmGuildDetails));
   EXPECT_FALSE(Forms().IsLoaded(FormId::frmGuildFoundation));
+  ExpectNothingLeftOverTheWorld("frmGuildFoundation closed");
   EXPECT_EQ(v.Guilds.PendingClanName, "Lobos");
   EXPECT_EQ(v.Guilds.PendingClanWeb, "lobos.example");
   TypeInto(FormId::frmGuildDetails, guild_details_layout::kDesc, "Cazamos juntos.");
@@ -110,6 +113,7 @@ TEST_F(ClanWindowsTest, FoundJoinLeadAndMakePeace) {
   KeepPicture("frmGuildDetails", FormId::frmGuildDetails);
   Press(FormId::frmGuildDetails, guild_details_layout::kConfirm);
   EXPECT_FALSE(Forms().IsLoaded(FormId::frmGuildDetails));
+  ExpectNothingLeftOverTheWorld("frmGuildDetails closed");
   EXPECT_FALSE(v.Guilds.CreatingGuild);
   ASSERT_TRUE(PassUntil([] { return MainConsole().Text().find("Has fundado el clan Lobos.") != std::string::npos; }));
 
@@ -137,6 +141,7 @@ TEST_F(ClanWindowsTest, FoundJoinLeadAndMakePeace) {
   KeepPicture("frmCharInfo", FormId::frmCharInfo);
   Press(FormId::frmCharInfo, char_info_layout::kAccept);
   EXPECT_FALSE(Forms().IsLoaded(FormId::frmCharInfo));
+  ExpectNothingLeftOverTheWorld("frmCharInfo closed");
   ASSERT_TRUE(PassUntil([&] { return Forms().IsVisible(FormId::frmGuildLeader) && v.GuildLeader.members.size() == 2; }));
   EXPECT_TRUE(v.GuildLeader.solicitudes == std::vector<std::string>{""});
 
@@ -151,6 +156,7 @@ TEST_F(ClanWindowsTest, FoundJoinLeadAndMakePeace) {
   Tap(SDLK_RETURN, SDL_SCANCODE_RETURN);
   Frames(2);
   EXPECT_FALSE(Forms().IsLoaded(FormId::frmGuildURL));
+  ExpectNothingLeftOverTheWorld("frmGuildURL closed");
 
   // War on the Romanos from the details the leader asks for, then an offer of peace.
   v.GuildLeader.txtFiltrarClanes = "";
@@ -161,6 +167,7 @@ TEST_F(ClanWindowsTest, FoundJoinLeadAndMakePeace) {
   ASSERT_TRUE(PassUntil([&] { return Forms().IsVisible(FormId::frmGuildBrief) && v.GuildBrief.DiplomacyButtonsVisible; }));
   Press(FormId::frmGuildBrief, guild_brief_layout::kWar);
   EXPECT_FALSE(Forms().IsLoaded(FormId::frmGuildBrief));
+  ExpectNothingLeftOverTheWorld("frmGuildBrief closed");
   Press(FormId::frmGuildLeader, guild_leader_layout::kClanDetails);
   ASSERT_TRUE(PassUntil([] { return Forms().IsVisible(FormId::frmGuildBrief); }));
   Press(FormId::frmGuildBrief, guild_brief_layout::kPeace);
@@ -177,6 +184,7 @@ TEST_F(ClanWindowsTest, FoundJoinLeadAndMakePeace) {
   KeepPicture("frmCommet", FormId::frmCommet);
   Press(FormId::frmCommet, commet_layout::kSend);
   EXPECT_FALSE(Forms().IsLoaded(FormId::frmCommet));
+  ExpectNothingLeftOverTheWorld("frmCommet closed");
   Press(FormId::frmGuildBrief, guild_brief_layout::kClose);
   Press(FormId::frmGuildLeader, guild_leader_layout::kClose);
   for (int i = 0; i < 10; ++i) Pass();
@@ -198,10 +206,12 @@ TEST_F(ClanWindowsTest, FoundJoinLeadAndMakePeace) {
   KeepPicture("frmGuildNews", FormId::frmGuildNews);
   Press(FormId::frmGuildNews, guild_news_layout::kAccept);
   EXPECT_FALSE(Forms().IsLoaded(FormId::frmGuildNews));
+  ExpectNothingLeftOverTheWorld("frmGuildNews closed");
   ClickIn(FormId::frmGuildMember, 200, 20);  // the window takes the keyboard; Escape closes it
   Tap(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
   Frames(2);
   EXPECT_FALSE(Forms().IsLoaded(FormId::frmGuildMember));
+  ExpectNothingLeftOverTheWorld("frmGuildMember closed");
   LeaveTheWorld();
 
   // Marco leads the Romanos: the peace offer waits in his proposals window.
@@ -224,6 +234,7 @@ TEST_F(ClanWindowsTest, FoundJoinLeadAndMakePeace) {
   Press(FormId::frmUserRequest, user_request_layout::kClose);
   Press(FormId::frmPeaceProp, peace_prop_layout::kAccept);
   EXPECT_FALSE(Forms().IsLoaded(FormId::frmPeaceProp));
+  ExpectNothingLeftOverTheWorld("frmPeaceProp closed");
   ASSERT_TRUE(PassUntil([] { return MainConsole().Text().find("Tu clan ha firmado la paz con Lobos.") != std::string::npos; }));
   EXPECT_EQ(SupportLogFaults(DemoWorldFolder::Get().Path()), "");
 }

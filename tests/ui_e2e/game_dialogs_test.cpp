@@ -133,8 +133,10 @@ TEST_F(GameDialogsTest, OptionsFromF9ChangeTheVolumeAndTheKeys) {
   EXPECT_EQ(CustomKeys().BindedKey(kKeyNames), 'J');
   ClickIn(FormId::frmCustomKeys, 80, 379);
   ASSERT_TRUE(PassUntil([] { return !Forms().IsLoaded(FormId::frmCustomKeys); }));
+  ExpectNothingLeftOverTheWorld("frmCustomKeys closed");
   Click(kOptionsLeft + 120 + 50, kOptionsTop + 400 - 50 + 15);  // imgSalir
   ASSERT_TRUE(PassUntil([] { return !Forms().IsLoaded(FormId::frmOpciones); }));
+  ExpectNothingLeftOverTheWorld("frmOpciones closed");
 
   const bool names = Session().NamesVisible;
   Tap(SDLK_j, SDL_SCANCODE_J);
@@ -175,6 +177,7 @@ TEST_F(GameDialogsTest, TheSheetShowsTheServersValuesAndKeepsASpentPoint) {
   EXPECT_EQ(SkillsWindow().PointsLeft, 2);
   Click(kSkillsLeft + 620 - 150 + 60, kSkillsTop + 520 - 46 + 15);  // Aceptar
   ASSERT_TRUE(PassUntil([] { return !Forms().IsLoaded(FormId::frmSkills3); }));
+  ExpectNothingLeftOverTheWorld("frmSkills3 closed");
   EXPECT_EQ(Session().UnassignedSkillPoints, 2);
   EXPECT_EQ(Session().CharSkills[2], 41);
 
@@ -199,6 +202,7 @@ TEST_F(GameDialogsTest, ADaggerIsForgedAtTheSmiths) {
   KeepPicture("smith_window", FormId::frmHerrero);
   Click(kListLeft + 24 + 75, kListTop + 322 + 15);  // Construir
   EXPECT_FALSE(Forms().IsLoaded(FormId::frmHerrero));
+  ExpectNothingLeftOverTheWorld("frmHerrero closed");
   ASSERT_TRUE(PassUntil([] { return Carries(8); })) << "the dagger is in the inventory";
 }
 
@@ -217,6 +221,7 @@ TEST_F(GameDialogsTest, ABowIsMadeAtTheCarpentersWithEnter) {
   KeepPicture("carpenter_window", FormId::frmCarp);
   Tap(SDLK_RETURN, SDL_SCANCODE_RETURN);  // Enter orders
   ASSERT_TRUE(PassUntil([] { return !Forms().IsLoaded(FormId::frmCarp); }));
+  ExpectNothingLeftOverTheWorld("frmCarp closed");
   ASSERT_TRUE(PassUntil([] { return Carries(13); })) << "the bow is in the inventory";
 }
 

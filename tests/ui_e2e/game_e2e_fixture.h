@@ -279,10 +279,13 @@ class GameE2eTest : public HeadlessUiTest {
     ASSERT_TRUE(box) << name << ": no box is drawn";
     ExpectWindowOverWorld(pictures.shown, pictures.world, *box, name.c_str(), OtherWindows(FormId::frmMain));
   }
-  // Once a window closed, nothing of it is left over the world.
-  static void ExpectNothingOverTheWorld(const char* what) {
+  // Once a window closed, nothing of it is left: the world shows wherever no window that is
+  // still open stands.
+  static void ExpectNothingLeftOverTheWorld(const std::string& what) {
     const FramePictures pictures = DrawAndRead();
-    ExpectWorldAgain(pictures.shown, pictures.world, what);
+    ExpectSceneDrawn(pictures.world, kMapView, what.c_str());
+    EXPECT_LT(DifferingShare(pictures.shown, pictures.world, kMapView, OtherWindows(FormId::frmMain)), 0.02)
+        << what << ": something is left over the world";
   }
   // Where the windows shown besides `form` and the game window stand, and the box if one is up.
   static PictureRects OtherWindows(FormId form) {

@@ -94,6 +94,7 @@ TEST_F(MarketPathTest, ExchangeDuelBetsAndMarket) {
   Frames(2);
   EXPECT_EQ(MainInput().OpenBox, TalkBox::None) << "the Enter was the question's";
   EXPECT_FALSE(Forms().IsLoaded(FormId::FrmCanje));
+  ExpectNothingLeftOverTheWorld("FrmCanje closed");
   EXPECT_FALSE(EventWindows().Canje.ExchangeOpen);
   ASSERT_TRUE(PassUntil([] { return Session().Inventory.Item(1).ObjIndex == 3 && Session().ExchangePoints == 90; }));
   EXPECT_EQ(Session().Inventory.Item(1).Amount, 5);
@@ -128,6 +129,7 @@ TEST_F(MarketPathTest, ExchangeDuelBetsAndMarket) {
   KeepPicture("market_FrmDuelos", FormId::FrmDuelos);
   ClickOn(FormId::FrmDuelos, duelos_layout::kSend);
   EXPECT_FALSE(Forms().IsLoaded(FormId::FrmDuelos)) << (Dialogs().TopMessage() ? Dialogs().TopMessage()->text : "");
+  ExpectNothingLeftOverTheWorld("FrmDuelos closed");
   ASSERT_TRUE(PassUntil([] { return ConsoleSays("Has retado a Bruno. Espera a que acepte."); }));
   ASSERT_TRUE(bruno.Client().WaitFor<MsgConsoleLine>([](const MsgConsoleLine& m) {
     return m.Text.find("te ha retado a un duelo") != std::string::npos;
@@ -146,6 +148,7 @@ TEST_F(MarketPathTest, ExchangeDuelBetsAndMarket) {
   Tap(SDLK_RETURN, SDL_SCANCODE_RETURN);
   Tap(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
   EXPECT_FALSE(Forms().IsLoaded(FormId::FrmApuestas));
+  ExpectNothingLeftOverTheWorld("FrmApuestas closed");
   for (int i = 0; i < 200 && !ConsoleSays("ha ganado el duelo"); ++i) {
     bruno.Say(ClientAttack{});
     Pass();
@@ -170,6 +173,7 @@ TEST_F(MarketPathTest, ExchangeDuelBetsAndMarket) {
   ClickOn(FormId::FrmPjsMmo, pjs_mmo_layout::kInfo);
   ASSERT_TRUE(PassUntil([] { return Forms().IsVisible(FormId::FrmInfoMmo); }));
   EXPECT_FALSE(Forms().IsLoaded(FormId::FrmPjsMmo));
+  ExpectNothingLeftOverTheWorld("FrmPjsMmo closed");
   EXPECT_EQ(EventWindows().InfoMmo.lstPjs, std::vector<std::string>{"Brandor"});
   KeepPicture("market_FrmInfoMmo", FormId::FrmInfoMmo);
   DoubleClickIn(FormId::FrmInfoMmo, info_mmo_layout::kPjs, 0);
@@ -179,20 +183,24 @@ TEST_F(MarketPathTest, ExchangeDuelBetsAndMarket) {
   KeepPicture("market_FrmInfoMmoPjs", FormId::FrmInfoMmoPjs);
   ClickOn(FormId::FrmInfoMmoPjs, info_mmo_pjs_layout::kBack);
   EXPECT_FALSE(Forms().IsLoaded(FormId::FrmInfoMmoPjs));
+  ExpectNothingLeftOverTheWorld("FrmInfoMmoPjs closed");
   EXPECT_TRUE(Forms().IsVisible(FormId::FrmInfoMmo));
   ClickOn(FormId::FrmInfoMmo, info_mmo_layout::kConfirm);
   ASSERT_TRUE(PassUntil([] {
     return ConsoleSays("Publicar, ofertar y comprar personajes no est\xC3\xA1 disponible en este servidor.");
   }));
   EXPECT_FALSE(Forms().IsLoaded(FormId::FrmInfoMmo));
+  ExpectNothingLeftOverTheWorld("FrmInfoMmo closed");
   ClickTile(kAuctioneerX, kAuctioneerY);
   ASSERT_TRUE(PassUntil([] { return Forms().IsVisible(FormId::FrmPjsMmo); }));
   ClickOn(FormId::FrmPjsMmo, pjs_mmo_layout::kOffer);
   EXPECT_TRUE(Forms().IsVisible(FormId::FrmOfferMmo));
   EXPECT_FALSE(Forms().IsLoaded(FormId::FrmPjsMmo));
+  ExpectNothingLeftOverTheWorld("FrmPjsMmo closed");
   KeepPicture("market_FrmOfferMmo", FormId::FrmOfferMmo);
   ClickOn(FormId::FrmOfferMmo, offer_mmo_layout::kUnload);
   EXPECT_FALSE(Forms().IsLoaded(FormId::FrmOfferMmo));
+  ExpectNothingLeftOverTheWorld("FrmOfferMmo closed");
 }
 
 }  // namespace

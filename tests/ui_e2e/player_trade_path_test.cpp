@@ -143,6 +143,7 @@ TEST_F(PlayerTradePathTest, AnItemAndGoldFromEachSideChangeHandsAndAreSaved) {
   Pass();
   bruno.Say(ClientPlayerTradeAccept{});
   ASSERT_TRUE(PassUntil([] { return !Forms().IsLoaded(FormId::frmComerciarUsu) && !Session().Trading; }));
+  ExpectNothingLeftOverTheWorld("frmComerciarUsu closed");
   ASSERT_TRUE(bruno.Client().WaitFor<MsgPlayerTradeClose>().has_value());
   ASSERT_TRUE(PassUntil([] { return Session().GoldCarried == 450; }));
   EXPECT_EQ(Session().Inventory.Item(1).Amount, 7);
@@ -167,6 +168,7 @@ TEST_F(PlayerTradePathTest, ASecondPlayerWhoDisconnectsBeforeConfirmingMovesNoth
   bruno.reset();  // his connection goes before he confirms
 
   ASSERT_TRUE(PassUntil([] { return !Forms().IsLoaded(FormId::frmComerciarUsu) && !Session().Trading; }));
+  ExpectNothingLeftOverTheWorld("frmComerciarUsu closed");
   EXPECT_TRUE(ConsoleHas(MainConsole(), "Bruno ha cancelado el comercio."));
   EXPECT_EQ(Session().GoldCarried, 500);
   EXPECT_EQ(Saved("ana").Gold, 500);

@@ -112,6 +112,7 @@ TEST_F(SocialPathTest, PartyQuestRankingProfileTravelAndTips) {
   Tap(SDLK_RETURN, SDL_SCANCODE_RETURN);
   Frames(2);
   EXPECT_FALSE(Forms().IsLoaded(FormId::frmtip));
+  ExpectNothingLeftOverTheWorld("frmtip closed");
   EXPECT_EQ(Process().TipsEnabled, "0");
   EXPECT_EQ(MainInput().OpenBox, TalkBox::None) << "Enter was the tip window's";
   // The first click on the map after it is the map's.
@@ -167,6 +168,7 @@ TEST_F(SocialPathTest, PartyQuestRankingProfileTravelAndTips) {
   // "X" empties the rows and closes; the party goes on.
   ClickOn(FormId::frmParty, party_layout::kClose);
   EXPECT_FALSE(Forms().IsLoaded(FormId::frmParty));
+  ExpectNothingLeftOverTheWorld("frmParty closed");
   EXPECT_EQ(SocialWindows().Party.lblUser[1], "<Vacio>");
 
   // A quest: offered, accepted from its window, in the list, finished beside the fisherman.
@@ -176,6 +178,7 @@ TEST_F(SocialPathTest, PartyQuestRankingProfileTravelAndTips) {
   KeepPicture("social_frmQuestInfo", FormId::frmQuestInfo);
   ClickOn(FormId::frmQuestInfo, quest_info_layout::kAccept);
   EXPECT_FALSE(Forms().IsLoaded(FormId::frmQuestInfo));
+  ExpectNothingLeftOverTheWorld("frmQuestInfo closed");
   WriteQuestInfo();
   ASSERT_TRUE(PassUntil([] { return Forms().IsVisible(FormId::frmQuests) && !SocialWindows().Quests.txtInfo.empty(); }));
   EXPECT_EQ(SocialWindows().Quests.lstQuests, std::vector<std::string>{"Saludos al pescador"});
@@ -185,6 +188,7 @@ TEST_F(SocialPathTest, PartyQuestRankingProfileTravelAndTips) {
   EXPECT_TRUE(Forms().IsVisible(FormId::frmQuests));
   ClickOn(FormId::frmQuests, quests_layout::kClose);
   EXPECT_FALSE(Forms().IsLoaded(FormId::frmQuests));
+  ExpectNothingLeftOverTheWorld("frmQuests closed");
 
   // The ranking by level, from the records.
   Forms().Show(FormId::FrmRanking, FormId::frmMain);
@@ -200,7 +204,9 @@ TEST_F(SocialPathTest, PartyQuestRankingProfileTravelAndTips) {
   ClickOn(FormId::FrmRanking2, ranking_layout::kResultClose);
   ClickOn(FormId::FrmRanking, ranking_layout::kClose);
   EXPECT_FALSE(Forms().IsLoaded(FormId::FrmRanking2));
+  ExpectNothingLeftOverTheWorld("FrmRanking2 closed");
   EXPECT_FALSE(Forms().IsLoaded(FormId::FrmRanking));
+  ExpectNothingLeftOverTheWorld("FrmRanking closed");
 
   // Ana's own profile, the pointer on the founder's achievement.
   WriteRightClick(Session().UserPosition.X, Session().UserPosition.Y);
@@ -215,6 +221,7 @@ TEST_F(SocialPathTest, PartyQuestRankingProfileTravelAndTips) {
   SetBeforeUiFrame(nullptr);
   ClickOn(FormId::frmPerfil, profile_layout::kClose);
   EXPECT_FALSE(Forms().IsLoaded(FormId::frmPerfil));
+  ExpectNothingLeftOverTheWorld("frmPerfil closed");
 
   // The boatman: the forest's pier for 7.000.
   WriteLeftClick(52, 80);
@@ -225,6 +232,7 @@ TEST_F(SocialPathTest, PartyQuestRankingProfileTravelAndTips) {
   KeepPicture("social_FrmViajes", FormId::FrmViajes);
   ClickOn(FormId::FrmViajes, travel_layout::kTravel);
   EXPECT_FALSE(Forms().IsLoaded(FormId::FrmViajes));
+  ExpectNothingLeftOverTheWorld("FrmViajes closed");
   ASSERT_TRUE(PassUntil([] { return Process().CurrentMap == 2; }));
   ASSERT_TRUE(PassUntil([] { return Session().GoldCarried == 9000 + 50 - 7000; }));
 
@@ -235,6 +243,7 @@ TEST_F(SocialPathTest, PartyQuestRankingProfileTravelAndTips) {
   EnterAsAna();
   Frames(2);
   EXPECT_FALSE(Forms().IsLoaded(FormId::frmtip));
+  ExpectNothingLeftOverTheWorld("frmtip closed");
   EXPECT_EQ(SupportLogFaults(DemoWorldFolder::Get().Path()), "");
 }
 

@@ -102,6 +102,7 @@ TEST_F(StaffPanelsTest, AStaffMemberAnswersAHelpRequestSummonsAndRunsATournament
   ClickOn(FormId::frmMSG, help_requests_layout::kClose);
   Frames(2);
   EXPECT_FALSE(Forms().IsVisible(FormId::frmMSG));
+  ExpectNothingLeftOverTheWorld("frmMSG closed");
 
   // Asked again, the window comes back; a click on the game window takes the focus from it,
   // and it goes with its list.
@@ -110,6 +111,7 @@ TEST_F(StaffPanelsTest, AStaffMemberAnswersAHelpRequestSummonsAndRunsATournament
   Frames(2);
   Click(float(main_layout::kConsole.x + 40), float(main_layout::kConsole.y + 40));
   EXPECT_FALSE(Forms().IsVisible(FormId::frmMSG));
+  ExpectNothingLeftOverTheWorld("frmMSG closed");
   EXPECT_TRUE(StaffWindows().Msg.List1.empty());
 
   // "/PANELGM" opens the first panel, which asks for the users online; "/IRA" on Bruno.
@@ -141,6 +143,7 @@ TEST_F(StaffPanelsTest, AStaffMemberAnswersAHelpRequestSummonsAndRunsATournament
   ClickOn(FormId::frmPanelGm, panel_gm_layout::kClose);
   Frames(2);
   EXPECT_FALSE(Forms().IsLoaded(FormId::frmPanelGm));
+  ExpectNothingLeftOverTheWorld("frmPanelGm closed");
 
   // "/EVENTOS": a DagaRusa of ten places, created and seen among the running events.
   TypeLine("/EVENTOS");
@@ -162,6 +165,7 @@ TEST_F(StaffPanelsTest, AStaffMemberAnswersAHelpRequestSummonsAndRunsATournament
   ClickOn(FormId::frmPanelTorneo, tournament_layout::kClose);
   Frames(2);
   EXPECT_FALSE(Forms().IsLoaded(FormId::frmPanelTorneo));
+  ExpectNothingLeftOverTheWorld("frmPanelTorneo closed");
 }
 
 TEST_F(StaffPanelsTest, SearchFollowBetsAndTheCityPanel) {
@@ -196,6 +200,7 @@ TEST_F(StaffPanelsTest, SearchFollowBetsAndTheCityPanel) {
   ClickOn(FormId::frmBuscar, search_layout::kClose);
   Frames(2);
   EXPECT_FALSE(Forms().IsLoaded(FormId::frmBuscar));
+  ExpectNothingLeftOverTheWorld("frmBuscar closed");
 
   // "/SEGUIMIENTO Bruno": the follow panel with his figures, until "Dejar de Seguir".
   TypeLine("/SEGUIMIENTO Bruno");
@@ -205,6 +210,7 @@ TEST_F(StaffPanelsTest, SearchFollowBetsAndTheCityPanel) {
   KeepPicture("staff_frmPanelSeguimiento", FormId::frmPanelSeguimiento);
   ClickOn(FormId::frmPanelSeguimiento, follow_layout::kStop);
   ASSERT_TRUE(PassUntil([] { return !Forms().IsLoaded(FormId::frmPanelSeguimiento); }));
+  ExpectNothingLeftOverTheWorld("frmPanelSeguimiento closed");
 
   // "/PANELAPUESTAS": a round of bets without a description is refused.
   TypeLine("/PANELAPUESTAS");
@@ -219,6 +225,7 @@ TEST_F(StaffPanelsTest, SearchFollowBetsAndTheCityPanel) {
   ClickOn(FormId::FrmApuestasGM, staff_bets_layout::kClose);
   Frames(2);
   EXPECT_FALSE(Forms().IsLoaded(FormId::FrmApuestasGM));
+  ExpectNothingLeftOverTheWorld("FrmApuestasGM closed");
 
   // "Panel 2" on the game window, and the first city button takes her to the town.
   const auto& shortcuts = main_layout::kShortcutsLeft;

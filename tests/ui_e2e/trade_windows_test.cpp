@@ -98,6 +98,7 @@ TEST_F(TradeWindowsTest, BuySellDepositWithdrawAndWalkOn) {
   // The close button only asks; the window goes with the server's answer.
   Click(kMerchantLeft + 520 - 32 + 12, kMerchantTop + 8 + 12);
   ASSERT_TRUE(PassUntil([] { return !Forms().IsLoaded(FormId::frmComerciar); }));
+  ExpectNothingLeftOverTheWorld("frmComerciar closed");
   EXPECT_FALSE(Session().Trading);
 
   // To the banker, on foot.
@@ -132,6 +133,7 @@ TEST_F(TradeWindowsTest, BuySellDepositWithdrawAndWalkOn) {
   // Escape closes as the close button does; then the arrow keys walk again.
   Tap(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
   ASSERT_TRUE(PassUntil([] { return !Forms().IsLoaded(FormId::frmBancoObj); }));
+  ExpectNothingLeftOverTheWorld("frmBancoObj closed");
   EXPECT_FALSE(Session().Trading);
   const TilePosition before = Session().UserPosition;
   for (int h = 1; h <= 4; ++h) {
@@ -152,6 +154,7 @@ TEST_F(TradeWindowsTest, BuySellDepositWithdrawAndWalkOn) {
   Tap(SDLK_RETURN, SDL_SCANCODE_RETURN);
   ASSERT_TRUE(PassUntil([] { return Session().GoldCarried == 45; }));
   EXPECT_FALSE(Forms().IsLoaded(FormId::FrmCantidad));
+  ExpectNothingLeftOverTheWorld("FrmCantidad closed");
 
   server_->Stop();
   const std::vector<server::CharacterRecord> saved =
