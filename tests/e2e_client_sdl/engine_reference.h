@@ -49,21 +49,4 @@ inline Picture EngineViewOf(const std::filesystem::path& world, int mapNumber, i
   return picture;
 }
 
-// A BMP file as a picture (empty when it cannot be read).
-inline Picture ReadBmpPicture(const std::filesystem::path& file) {
-  SDL_Surface* loaded = SDL_LoadBMP(file.c_str());
-  if (!loaded) return {};
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(loaded);
-  if (!argb) return {};
-  Picture picture{argb->w, argb->h, {}};
-  picture.px.reserve(static_cast<size_t>(argb->w) * static_cast<size_t>(argb->h));
-  for (int y = 0; y < argb->h; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
-    picture.px.insert(picture.px.end(), row, row + argb->w);
-  }
-  SDL_FreeSurface(argb);
-  return picture;
-}
-
 }  // namespace kal::test

@@ -20,6 +20,7 @@
 #include "server/account_store.h"
 #include "server/world_maps.h"
 #include "support/child_process.h"
+#include "support/game_window_picture.h"
 #include "support/demo_world.h"
 #include "support/virtual_display.h"
 #include "tools/data/demo_world_table.h"
@@ -173,17 +174,7 @@ class RealClientTest : public ::testing::Test {
   }
   // The game window as the player sees it, kept under the build's artifacts for a person
   // to look at, and returned for the test to check (empty without ImageMagick).
-  Picture KeepScreen(const std::string& name) {
-    if (!OnPath("import") || !OnPath("convert")) return {};
-    const std::filesystem::path shot = std::filesystem::path(KAL_BINARY_DIR) / "artifacts" / name;
-    std::filesystem::create_directories(shot.parent_path());
-    ChildProcess import({"import", "-window", "Kalvoria MO", shot.string()}, {{"DISPLAY", display_.Display()}});
-    import.Wait();
-    const std::filesystem::path bmp = base_ / "shot.bmp";
-    ChildProcess convert({"convert", shot.string(), "BMP3:" + bmp.string()}, {});
-    if (convert.Wait() != 0) return {};
-    return ReadBmpPicture(bmp);
-  }
+  Picture KeepScreen(const std::string& name) { return KeepGameWindowPicture(display_.Display(), name); }
   // Where a window of a fixed size stands when it opens: centred in the game window.
   static PictureRect CentredWindow(FormId form) {
     static const bool registered = [] {

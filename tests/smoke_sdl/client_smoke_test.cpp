@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "support/demo_world.h"
+#include "support/game_window_picture.h"
 #include "support/virtual_display.h"
 
 namespace kal::test {
@@ -77,14 +78,11 @@ TEST_F(ClientSmokeTest, RealWindowUnderXvfbReachesTheConnectWindowAndShutsDownOn
   auto env = ClientEnvironment();
   env["SDL_VIDEODRIVER"] = "x11";
   env["DISPLAY"] = display.Display();
-  const fs::path shot = fs::path(KAL_BINARY_DIR) / "artifacts" / "smoke_xvfb_connect.png";
   afterConnect_ = [&](const std::map<std::string, std::string>& clientEnv) {
-    if (!OnPath("import")) return;
-    fs::create_directories(shot.parent_path());
-    fs::remove(shot);
-    ChildProcess import({"import", "-window", "root", shot.string()}, clientEnv);
-    EXPECT_EQ(import.Wait(), 0) << import.Output();
-    EXPECT_TRUE(fs::is_regular_file(shot));
+    const Picture connect = KeepGameWindowPicture(clientEnv.at("DISPLAY"), "smoke_xvfb_connect.png");
+    if (connect.Empty()) return;  // without ImageMagick
+    ASSERT_EQ(connect.w, 800);
+    ExpectSceneDrawn(connect, connect.Whole(), "the connect window");
   };
   RunToConnectAndStop(env);
 }

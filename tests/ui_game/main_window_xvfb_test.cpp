@@ -26,6 +26,7 @@
 #include "platform/sdl/imgui_layer.h"
 #include "protocol/messages/client_chat.h"
 #include "protocol/messages/client_movement.h"
+#include "support/game_window_picture.h"
 #include "support/virtual_display.h"
 #include "support/scripted_peer.h"
 #include "ui/game/main_window.h"
@@ -120,12 +121,9 @@ TEST(MainWindowXvfb, HeldWalkKeyWalksAndTypedLineIsSent) {
   const std::vector<uint8_t> shout = EncodeMessage(ClientYell{"hola"});
   EXPECT_TRUE(PumpUntil(Pass, [&] { return Contains(peer.Received(), shout); }));
 
-  if (OnPath("import")) {
-    const auto shot = std::filesystem::path(KAL_BINARY_DIR) / "artifacts" / "main_window_xvfb.png";
-    std::filesystem::create_directories(shot.parent_path());
-    ChildProcess import({"import", "-window", "root", shot.string()}, {{"DISPLAY", display.Display()}});
-    import.Wait();
-  }
+  // No map comes from this peer: what the keys drove is the side panel, kept and checked.
+  const Picture panel = KeepGameWindowPicture(display.Display(), "main_window_xvfb.png", "216x600+584+0");
+  if (!panel.Empty()) ExpectSceneDrawn(panel, panel.Whole(), "the game window's side panel");
 
   Forms().UnloadAll();
   SocketShutdown();
