@@ -62,9 +62,9 @@ class ClientPlaysTest : public RealClientTest {
  protected:
   // The view shows the town as the engine draws it where the player stands (characters and
   // names aside), and the player's own character on the centre tile.
-  void ExpectTheTownDrawnAround(Tile at) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(800));  // the step's scroll ends
-    const Picture shown = KeepScreen("e2e_client_walked.png");
+  void ExpectTheTownDrawnAround(Tile at, const std::string& picture) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));  // a step's scroll ends
+    const Picture shown = KeepScreen(picture);
     const Picture town = TownView(at);
     ASSERT_FALSE(town.Empty()) << "the engine did not draw the town";
     if (shown.Empty()) GTEST_SKIP() << "ImageMagick is not installed";
@@ -94,7 +94,7 @@ TEST_F(ClientPlaysTest, LogsInPlaysFromTheListAndWalksWhereTheServerAgrees) {
       ClientReports("kalvoria: position " + std::to_string(first.x) + " " + std::to_string(first.y));
   Xdotool({"keyup", kArrow[heading - 1]});
   ASSERT_TRUE(stepped) << Client().Output();
-  ExpectTheTownDrawnAround(ReportedPositions(Client().Output()).back());
+  ExpectTheTownDrawnAround(ReportedPositions(Client().Output()).back(), "e2e_client_walked.png");
 
   // The client leaves; the server saves the character when the connection ends, then stops.
   EXPECT_EQ(Client().Terminate(), 0) << Client().Output();
@@ -112,6 +112,24 @@ TEST_F(ClientPlaysTest, LogsInPlaysFromTheListAndWalksWhereTheServerAgrees) {
                                 << shown.back().x << "," << shown.back().y;
   EXPECT_EQ(saved->Heading, heading);
   // Nothing the server sent on the way in made the client log a fault.
+  EXPECT_EQ(SupportLogFaults(world_), "");
+}
+
+// OpenGL asked for: the town drawn, and again after the window was taken off the screen and
+// put back (as minimising and restoring do).
+TEST_F(ClientPlaysTest, TheTownIsDrawnWithOpenGLAndAfterTheWindowComesBack) {
+  const Tile start{data::kStartX, data::kStartY};
+  ASSERT_NO_FATAL_FAILURE(PrepareAccount(kAccount, kCharacter, start));
+  ASSERT_NO_FATAL_FAILURE(StartTheServer());
+  renderDriver_ = "opengl";
+  ASSERT_NO_FATAL_FAILURE(StartPlaying(kAccount, kCharacter, start));
+  ExpectTheTownDrawnAround(start, "e2e_client_opengl.png");
+
+  Xdotool({"search", "--name", "Kalvoria MO", "windowunmap", "--sync"});
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  Xdotool({"search", "--name", "Kalvoria MO", "windowmap", "--sync"});
+  ExpectTheTownDrawnAround(start, "e2e_client_shown_again.png");
+  EXPECT_EQ(Client().Terminate(), 0) << Client().Output();
   EXPECT_EQ(SupportLogFaults(world_), "");
 }
 

@@ -101,14 +101,15 @@ class RealClientTest : public ::testing::Test {
   // A client started against the server, in the world as the account's `character` standing
   // at `at`, the first run's tip put away. A client started before it is ended first.
   void StartPlaying(const std::string& account, const std::string& character, Tile at, bool tipByClick = false) {
-    client_.emplace(std::vector<std::string>{KAL_CLIENT_BINARY, "--home", world_.string(), "/NORES"},
-                    std::map<std::string, std::string>{{"XDG_CONFIG_HOME", (base_ / "config").string()},
-                                                       {"KALVORIA_HOME", ""},
-                                                       {"SDL_VIDEODRIVER", "x11"},
-                                                       {"SDL_AUDIODRIVER", "dummy"},
-                                                       {"DISPLAY", display_.Display()},
-                                                       {"KALVORIA_SERVER_HOST", "127.0.0.1"},
-                                                       {"KALVORIA_SERVER_PORT", std::to_string(port_)}});
+    std::map<std::string, std::string> env{{"XDG_CONFIG_HOME", (base_ / "config").string()},
+                                           {"KALVORIA_HOME", ""},
+                                           {"SDL_VIDEODRIVER", "x11"},
+                                           {"SDL_AUDIODRIVER", "dummy"},
+                                           {"DISPLAY", display_.Display()},
+                                           {"KALVORIA_SERVER_HOST", "127.0.0.1"},
+                                           {"KALVORIA_SERVER_PORT", std::to_string(port_)}};
+    if (!renderDriver_.empty()) env["SDL_RENDER_DRIVER"] = renderDriver_;
+    client_.emplace(std::vector<std::string>{KAL_CLIENT_BINARY, "--home", world_.string(), "/NORES"}, env);
     ASSERT_TRUE(client_->Started());
     ASSERT_NO_FATAL_FAILURE(EnterTheWorld(account, character, at)) << server_->Output();
     ASSERT_NO_FATAL_FAILURE(PutTheTipAway(tipByClick));
@@ -202,6 +203,9 @@ class RealClientTest : public ::testing::Test {
 
   std::filesystem::path world_, base_;
   VirtualDisplay display_;
+  // Set before StartPlaying: the renderer the client is asked for (SDL's name; empty for its
+  // own choice).
+  std::string renderDriver_;
 
  private:
   // The port the server reports once it listens ("escuchando en 127.0.0.1:<port>, ...").
