@@ -56,9 +56,21 @@ std::filesystem::path ScreenshotFolder() {
   return folder;
 }
 
+// A second picture within the same second gets " (2)", " (3)"... before the extension, so
+// that it never replaces the first.
+std::filesystem::path UnusedScreenshotPath(const std::filesystem::path& folder, const std::string& name) {
+  std::filesystem::path file = folder / name;
+  const std::string stem = std::filesystem::path(name).stem().string();
+  const std::string extension = std::filesystem::path(name).extension().string();
+  std::error_code ec;
+  for (int copy = 2; std::filesystem::exists(file, ec); ++copy)
+    file = folder / (stem + " (" + std::to_string(copy) + ")" + extension);
+  return file;
+}
+
 void SavePicture(const ScreenPicture& picture) {
   const std::filesystem::path folder = ScreenshotFolder();
-  const std::filesystem::path file = folder / ScreenshotFileName(LocalNow());
+  const std::filesystem::path file = UnusedScreenshotPath(folder, ScreenshotFileName(LocalNow()));
   cDIBSection bitmap;
   if (!bitmap.CreateFromPicture(picture))
     throw CaptureError(kInvalidPictureErrorNumber, kInvalidPicture);

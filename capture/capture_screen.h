@@ -1,5 +1,6 @@
 #pragma once
-// Screenshots: the game window's picture saved as "\Screenshots\DD-MM-YYYY hh-mm-ss.jpg".
+// Screenshots: the game window's picture saved as "\Screenshots\DD-MM-YYYY hh-mm-ss.jpg"
+// (" (2)", " (3)"... before the extension for more within the same second).
 #include <ctime>
 #include <functional>
 #include <string>

@@ -91,6 +91,14 @@ TEST_F(CaptureScreenTest, FirstCaptureMakesTheFolderAndSavesThePicture) {
   EXPECT_FALSE(MainConsole().Runs().back().bold);
 }
 
+TEST_F(CaptureScreenTest, MoreCapturesInTheSameSecondKeepEveryPicture) {
+  for (int i = 0; i < 3; ++i) CaptureScreen();
+  const fs::path folder = folder_ / "Screenshots";
+  for (const char* name : {"05-03-2026 14-07-09.jpg", "05-03-2026 14-07-09 (2).jpg", "05-03-2026 14-07-09 (3).jpg"})
+    EXPECT_TRUE(fs::is_regular_file(folder / name)) << name;
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 3);
+}
+
 TEST_F(CaptureScreenTest, AnExistingFolderIsFoundWhateverItsCase) {
   fs::create_directories(folder_ / "screenshots");
   CaptureScreen();
