@@ -203,6 +203,18 @@ constexpr LineButton kLineButtons[] = {
       [](const A& a) { Parse(BuildStaffLine("/UNBANIP", {a.first}, ' ')); }}},
 };
 
+// --- Buttons the panel shows without an action -----------------------------------------
+// The message-of-the-day change has always been a caption only; a press sends nothing.
+
+struct InertButton {
+  std::string_view caption;
+  PanelTab tab;
+};
+
+constexpr InertButton kInertButtons[] = {
+    {"/MOTDCAMBIA", T::Message},
+};
+
 // --- The panel's list ------------------------------------------------------------------
 
 std::string PanelUser() { return StaffWindows().PanelGm.UserText; }
@@ -247,6 +259,7 @@ std::vector<PanelButton> BuildPanelButtons() {
   for (const ConfirmButton& b : kConfirmButtons) all.push_back({b.caption, b.tab, [&b] { Press(b); }});
   for (const LineButton& b : kLineButtons)
     all.push_back({b.caption, b.tab, [&b] { RunStaffFlow(b.flow, b.flow.needsUser ? PanelUser() : std::string()); }});
+  for (const InertButton& b : kInertButtons) all.push_back({b.caption, b.tab, [] {}});
   std::stable_sort(all.begin(), all.end(), [](const PanelButton& x, const PanelButton& y) { return x.tab < y.tab; });
   return all;
 }

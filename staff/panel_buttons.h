@@ -1,7 +1,8 @@
 #pragma once
 // frmPanelGm's buttons, one table per kind of button: those that send at once, those that
 // act on the panel's user, those that ask for a text or a number, those that ask for a
-// confirmation, and those that build a command line for the typed-line parser.
+// confirmation, those that build a command line for the typed-line parser, and captions
+// without an action.
 #include <functional>
 #include <string_view>
 #include <vector>

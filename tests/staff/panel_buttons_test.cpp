@@ -42,6 +42,7 @@ TEST_F(PanelButtons_, EachButtonSendsItsBytes) {
       {"refresh asks at once", "Actualizar", "", {}, B{92, 19}},
       {"query", "/CONSULTA", "", {}, EncodeMessage(ClientConsulta{})},
       {"rain", "/LLUVIA", "", {}, B{92, 52}},
+      {"message of the day: a caption only", "/MOTDCAMBIA", "", {}, B{}},
       // The user.
       {"go to", "/IRA", "Ana", {}, B{92, 16}.S("Ana")},
       {"summon", "/SUM", "Ana", {}, B{92, 40}.S("Ana")},

@@ -161,6 +161,7 @@ TEST_F(StaffPanelsTest, AStaffMemberAnswersAHelpRequestSummonsAndRunsATournament
   ClickIn(FormId::frmPanelTorneo, float(tournament_layout::kRunning.x + 40), float(tournament_layout::kRunning.y + 8));
   ASSERT_TRUE(PassUntil([] { return EventWindows().PanelTorneo.lblQuotasCurso == "Inscriptos/Cupos: 0/10"; }));
   EXPECT_TRUE(EventWindows().PanelTorneo.lblCloseVisible);
+  EventWindows().PanelTorneo.Invasion.Shown = true;  // as "CLICKEAME PARA INVASIONES" does
   KeepPicture("staff_frmPanelTorneo", FormId::frmPanelTorneo);
   ClickOn(FormId::frmPanelTorneo, tournament_layout::kClose);
   Frames(2);

@@ -95,7 +95,7 @@ void DrawInvasions() {
     if (ImGui::Button("CLICKEAME PARA INVASIONES")) v.Shown = true;
     return;
   }
-  ImGui::BeginChild("##PicInvasiones", ImVec2(290, 130), true);
+  ImGui::BeginChild("##PicInvasiones", ImVec2(290, 136), true);
   ImGui::TextUnformatted("Invasiones automáticas");
   ImGui::TextUnformatted("Nombre:");
   ImGui::SameLine(80);
@@ -105,12 +105,14 @@ void DrawInvasions() {
   ImGui::TextUnformatted("Invasión:");
   ImGui::SameLine(80);
   StaffTextBox("##txtInvasion", v.txtInvasion, 40);
+  ImGui::SameLine(140);
   ImGui::TextUnformatted("Mapa:");
-  ImGui::SameLine(80);
+  ImGui::SameLine(190);
   StaffTextBox("##txtMap", v.txtMap, 40);
   if (ImGui::Button("ABRIR")) window.Later(OpenInvasion);
   ImGui::SameLine();
   if (ImGui::Button("CERRAR")) window.Later(CloseInvasion);
+  ImGui::Button("SOLICITAR LISTA DE INVASIONES [AYUDA GM]");  // a caption only: it never asked for anything
   ImGui::EndChild();
 }
 
