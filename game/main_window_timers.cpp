@@ -69,4 +69,10 @@ void RunMainWindowTimers() {
   CheckStatisticsTimeout();  // the character sheet's opening never waits for ever
 }
 
+void RestartMainWindowTimers() {
+  MainWindowTimers& t = MainTimers();
+  for (WindowTimer* timer : {&t.macrotrabajo, &t.TimerF8, &t.tSec, &t.Second, &t.TimerPing}) timer->started = false;
+  t.PingTicks = 0;
+}
+
 }  // namespace kal

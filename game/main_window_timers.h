@@ -25,6 +25,9 @@ struct MainWindowTimers {
 
 MainWindowTimers& MainTimers();
 void RunMainWindowTimers();
+// A new game counts its intervals afresh; the intervals themselves (start-up sets the work
+// macro's) stay.
+void RestartMainWindowTimers();
 
 // One tick of the work macro.
 void WorkMacroTick();

@@ -9,10 +9,13 @@
 #include "audio/fake_audio_device.h"
 #include "core/graphical_inventory.h"
 #include "core/views/event_windows.h"
+#include "core/views/misc_views.h"
 #include "core/views/social_windows.h"
 #include "core/views/staff_windows.h"
+#include "core/views/trade_views.h"
 #include "handler_fixture.h"
 #include "net/connection_events.h"
+#include "net/messages/server_chat.h"
 #include "net/messages/server_player.h"
 #include "net/messages/server_rest_events.h"
 #include "net/messages/server_rest_social.h"
@@ -120,6 +123,58 @@ TEST_F(Lifetime, TheEndOfAGameStopsTheWorkMacroAndTheFireSoundAndClearsItsValues
     EXPECT_EQ(device_.voices[click].status, VoiceStatus::Playing);
     Audio().StopWave(0);
     RemoveGroundObject(52, 50);
+  }
+}
+
+// What a message leaves in a view whose window it does not open (or that never closes
+// within a game), and whether it is there.
+struct LeftInAView {
+  const char* what;
+  Bytes message;
+  bool (*there)();
+};
+
+MsgPacketGambleSv StaffBetUsers() {
+  MsgPacketGambleSv m;
+  m.Kind = 0;
+  m.Users = "ana-bruno";
+  return m;
+}
+
+MsgTournamentPanel TournamentsUnderWay() {
+  MsgTournamentPanel m;
+  m.Kind = 1;
+  m.Modalities = {1, 0, 0, 0, 0};
+  return m;
+}
+
+TEST_F(Lifetime, WhatTheServerSentForAClosedWindowIsNotLeftForTheNextGame) {
+  const LeftInAView cases[] = {
+      {"party requests", Encode(MsgPartyRequests{{"Lobo"}}), [] { return !SocialWindows().Party.lstRequest.empty(); }},
+      {"party totals", Encode(MsgPartyTotals{100, 5}), [] { return !SocialWindows().Party.lblOroObtenido.empty(); }},
+      {"a clan request's text", Encode(MsgRequestTextSet{"hola"}),
+       [] { return !SocialWindows().UserRequest.Peticion.empty(); }},
+      {"bank gold", Encode(MsgSetBankGold{500}), [] { return BankWindow().UserGold != "0"; }},
+      {"trade chat", Encode(MsgPlayerTradeChat{"hola", 0}),
+       [] { return !PlayerTradeWindow().CommerceConsole.Text().empty(); }},
+      {"staff bet users", Encode(StaffBetUsers()), [] { return !EventWindows().ApuestasGM.lstUsers.empty(); }},
+      {"tournaments under way", Encode(TournamentsUnderWay()),
+       [] { return !EventWindows().PanelTorneo.cmbModalityCurso.empty(); }},
+      {"followed player's values", Encode(MsgFollowPanelStats{10, 20, 30, 40}),
+       [] { return !StaffWindows().Seguimiento.lblVida.empty(); }},
+      {"smith's weapons", Encode(MsgSmithWeaponList{1, {CraftEntry{"Daga", 1, 2, 3, 7}}}),
+       [] { return !CraftingWindows().SmithWeapons.empty(); }},
+      {"a punishment", Encode(MsgPunishment{3}), [] { return StaffWindows().Integrity.PunishmentsReceived != 0; }},
+      {"window captions", Encode(MsgShowCaptions{"Juego", 1}), [] { return !StaffWindows().Integrity.Report.empty(); }},
+  };
+  for (const SessionEnd& e : kSessionEnds) {
+    for (const LeftInAView& c : cases) {
+      SCOPED_TRACE(std::string(e.name) + ", " + c.what);
+      Feed(c.message);
+      ASSERT_TRUE(c.there());
+      e.end(*this);
+      EXPECT_FALSE(c.there());
+    }
   }
 }
 

@@ -123,8 +123,6 @@ class GameE2eTest : public HeadlessUiTest {
     SocketStartup(MakePosixSocket(), nullptr);
     ResetGameSessionLifetime();  // what a past test's game left, as a new game finds it
     Session() = SessionState{};
-    MainInput() = MainWindowInput{};  // a talk box or focus a past test left must not keep the keyboard
-    MainMouse() = MainWindowMouse{};
     Account() = AccountData{};
     CustomKeys().LoadDefaults();
     InitMainInventory();  // as start-up makes it: the panel's grid takes clicks

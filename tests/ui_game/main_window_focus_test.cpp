@@ -8,6 +8,7 @@
 #include "core/views/main_window_view.h"
 #include "game/main_window_input.h"
 #include "game/main_window_mouse.h"
+#include "net/handlers/session_lifetime.h"
 #include "ui/game/main_window.h"
 #include "ui_platform/headless_ui.h"
 
@@ -18,8 +19,7 @@ class MainWindowFocusFrames : public test::HeadlessUiTest {
  protected:
   void TearDown() override {
     HeadlessUiTest::TearDown();
-    MainInput() = MainWindowInput{};
-    MainMouse() = MainWindowMouse{};
+    ResetGameSessionLifetime();  // nothing of this game is left for the next test
   }
 
   // The toolkit moves its keyboard over a few frames: a request, the item, the flag.

@@ -19,6 +19,7 @@
 #include "ui/game/main_window.h"
 #include "game/main_window_input.h"
 #include "game/main_window_mouse.h"
+#include "net/handlers/session_lifetime.h"
 #include "ui_platform/headless_ui.h"
 
 namespace kal::test {
@@ -33,10 +34,7 @@ class MainWindowPicturesTest : public HeadlessUiTest {
   void SetUp() override {
     HeadlessUiTest::SetUp();
     RegisterMainWindow();
-    Session() = SessionState{};
-    MainInput() = MainWindowInput{};
-    MainMouse() = MainWindowMouse{};
-    EventWindows().Canje.ExchangeOpen = false;
+    ResetGameSessionLifetime();
     clsGrapchicalInventory::Layout layout;
     layout.width = L::kInventory.w;
     layout.height = L::kInventory.h;
@@ -45,10 +43,7 @@ class MainWindowPicturesTest : public HeadlessUiTest {
 
   void TearDown() override {
     HeadlessUiTest::TearDown();
-    Session() = SessionState{};
-    EventWindows().Canje.ExchangeOpen = false;
-    MainInput() = MainWindowInput{};
-    MainMouse() = MainWindowMouse{};
+    ResetGameSessionLifetime();  // nothing of this game is left for the next test
   }
 
   // A picture of one colour; the loader reads it by its content, whatever its name says.
