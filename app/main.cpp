@@ -10,6 +10,7 @@
 #include "core/command_line.h"
 #include "core/paths.h"
 #include "core/startup_timings.h"
+#include "platform/sdl/display_loss.h"
 #include "platform/sdl/game_window.h"
 #include "platform/sdl/imgui_layer.h"
 #include "platform/sdl/quit_signals.h"
@@ -48,7 +49,10 @@ int main(int argc, char** argv) {
   InstallQuitSignals();
   SetStartupTimings(commandLine.timings, processStart);
 
-  static GameWindow window;
+  EndOnDisplayLoss(SaveSettingsIfUnsaved);
+
+  // Not static: no exit() may destroy it, perhaps on a dead display. ShutdownClient closes it.
+  GameWindow window;
   std::string error;
   StepClock::time_point stepStart = StepClock::now();
   if (!window.Open(false, &error)) {

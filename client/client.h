@@ -35,6 +35,9 @@ void RunMainLoop();
 
 // ShutdownClient's steps without the end of the process (tests stop here).
 void ReleaseClient();
+// ShutdownClient's saves, unless they already ran: all a lost display still lets the
+// client do (platform/sdl/display_loss.h).
+void SaveSettingsIfUnsaved();
 [[noreturn]] void ShutdownClient();
 
 // The whole run: start-up, the main loop, ShutdownClient.

@@ -1,5 +1,7 @@
 // ShutdownClient: the engine stopped, the settings saved, everything released in order,
-// then the process ends. Each step runs even when one before it failed.
+// then the process ends. Each step runs even when one before it failed. The saves come
+// together, before anything they read is released, so that a display lost at any point
+// of the run leaves the same files (SaveSettingsIfUnsaved).
 #include <SDL.h>
 
 #include <cstdlib>
@@ -58,6 +60,18 @@ void SaveTipsSetting() {
   SaveStartupSettings();
 }
 
+// Set by ReleaseClient's saves: a display lost after them must not save again what the
+// releases have cleared since.
+bool settingsSaved = false;
+
+void SaveClientSettings() {
+  RunStep("SaveClientOptions", SaveLiveClientOptions);
+  RunStep("SaveCustomMessages", SaveCustomMessages);
+  RunStep("SaveKeyBindings", [] { CustomKeys().SaveCustomKeys(); });
+  RunStep("SaveStartupSettings", SaveTipsSetting);
+  settingsSaved = true;
+}
+
 // The toolkit and the window go before the process ends.
 [[noreturn]] void EndProcess() {
   SocketShutdown();
@@ -74,9 +88,7 @@ void ReleaseClient() {
   RunStep("ClearLoggedIn", [] { Session().LoggedIn = false; });
   AddToConsole(LoadingWindow().status, "Liberando recursos...", 0, 0, 0, false, false, false);
   RunStep("StopEngine", StopTileEngine);
-  RunStep("SaveClientOptions", SaveLiveClientOptions);
-  RunStep("ReleaseCustomMessages", SaveCustomMessages);
-  RunStep("ReleaseKeyBindings", [] { CustomKeys().SaveCustomKeys(); });
+  SaveClientSettings();
   RunStep("ReleaseSurfaceCache", [] { PendingSurfaceCache().reset(); });
   RunStep("ReleaseOverheadDialogs", [] { OverheadDialogs().RemoveAllDialogs(); });
   RunStep("ReleaseGuildDialogs", [] { GuildDialogs().RemoveDialogs(); });
@@ -85,7 +97,10 @@ void ReleaseClient() {
   RunStep("ReleaseIncomingQueue", [] { IncomingQueue().Clear(); });
   RunStep("ReleaseOutgoingQueue", [] { OutgoingQueue().Clear(); });
   RunStep("UnloadAllForms", [] { Forms().UnloadAll(); });
-  RunStep("SaveStartupSettings", SaveTipsSetting);
+}
+
+void SaveSettingsIfUnsaved() {
+  if (!settingsSaved) SaveClientSettings();
 }
 
 void ShutdownClient() {

@@ -94,6 +94,10 @@ class ChildProcess {
     kill(pid_, SIGTERM);
     return Wait();
   }
+  // Sends `signal` and returns at once.
+  void Signal(int signal) {
+    if (pid_ > 0) kill(pid_, signal);
+  }
   // True until the child has ended; its exit status is then lost.
   bool Running() {
     if (pid_ <= 0) return false;

@@ -26,7 +26,11 @@ inline bool OnPath(const char* program) {
 
 class VirtualDisplay {
  public:
-  VirtualDisplay() {
+  VirtualDisplay() { Start(); }
+
+  // A server on a free display; one running before is stopped first.
+  void Start() {
+    Stop();
     int fds[2];
     if (pipe(fds) != 0) return;
     fcntl(fds[0], F_SETFD, FD_CLOEXEC);
@@ -40,6 +44,13 @@ class VirtualDisplay {
     while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
     close(fds[0]);
     if (!number.empty()) display_ = ":" + number;
+  }
+  // The server ended as a closing desktop session ends it (SIGTERM), and waited for: every
+  // client on it loses its connection.
+  void Stop() {
+    if (server_) server_->Terminate();
+    server_.reset();
+    display_.clear();
   }
   const std::string& Display() const { return display_; }
 

@@ -391,10 +391,10 @@ TEST_F(ClientTest, ShutdownReleasesInOrderAndSavesTheSettings) {
   trace_.clear();
   ReleaseClient();
   EXPECT_EQ(trace_, (std::vector<std::string>{"ClearLoggedIn", "StopEngine", "SaveClientOptions",
-                                              "ReleaseCustomMessages", "ReleaseKeyBindings", "ReleaseSurfaceCache",
-                                              "ReleaseOverheadDialogs", "ReleaseGuildDialogs", "ReleaseAudio",
-                                              "ReleaseActionTimers", "ReleaseIncomingQueue", "ReleaseOutgoingQueue",
-                                              "UnloadAllForms", "SaveStartupSettings"}));
+                                              "SaveCustomMessages", "SaveKeyBindings", "SaveStartupSettings",
+                                              "ReleaseSurfaceCache", "ReleaseOverheadDialogs", "ReleaseGuildDialogs",
+                                              "ReleaseAudio", "ReleaseActionTimers", "ReleaseIncomingQueue",
+                                              "ReleaseOutgoingQueue", "UnloadAllForms"}));
   EXPECT_TRUE(Forms().LoadedForms().empty());
   EXPECT_FALSE(Engine().Running);
   EXPECT_NE(LoadingWindow().status.Text().find("Liberando recursos..."), std::string::npos);
