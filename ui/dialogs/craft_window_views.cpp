@@ -97,7 +97,7 @@ void BeginListWindow(ListWindowParts& parts, bool& pictured, const char* title) 
 void EndListWindow(ListWindowParts& parts) {
   parts.owner.EndFrame();
   parts.focusPending = false;
-  if (!ImGui::IsAnyItemActive()) parts.mover.Update();
+  parts.mover.Update();
 }
 
 void SmithClose() { CloseCraftWindow(true); }

@@ -9,11 +9,15 @@
 #include "core/dialogs.h"
 #include "core/forms.h"
 #include "ui/form_views.h"
+#include "ui/widgets/form_movement.h"
 
 namespace kal {
 namespace {
 
 void Click() { Audio().PlayWave("click.Wav"); }
+
+// Both windows are dragged by their background, as every other window is.
+clsFormMovementManager keysMover, messagesMover;
 
 void DrawCustomKeysWindow() {
   CustomKeysWindowState& w = CustomKeysWindow();
@@ -37,6 +41,7 @@ void DrawCustomKeysWindow() {
     Click();
     if (SaveCustomKeysWindow()) Forms().Unload(FormId::frmCustomKeys);
   }
+  keysMover.Update();
 }
 
 char messageBoxes[clsCustomMessages::kCount][clsCustomMessages::kMaxChars * 4 + 1];
@@ -67,12 +72,14 @@ void DrawMessagesWindow() {
   if (ImGui::Button("Guardar##ImgGuardar")) SaveMessages();
   ImGui::SameLine();
   if (ImGui::Button("Cancelar##ImgCancelar")) Forms().Unload(FormId::frmMessageTxt);
+  messagesMover.Update();
 }
 
 }  // namespace
 
 void RegisterCustomKeysWindow() {
   RegisterFormView(FormId::frmCustomKeys, DrawCustomKeysWindow);
+  keysMover.Initialize(FormId::frmCustomKeys);
   Forms().OnShow(FormId::frmCustomKeys, [] {
     CustomKeysWindow() = CustomKeysWindowState{};
     FillCustomKeyBoxes();
@@ -81,6 +88,7 @@ void RegisterCustomKeysWindow() {
 
 void RegisterMessagesWindow() {
   RegisterFormView(FormId::frmMessageTxt, DrawMessagesWindow);
+  messagesMover.Initialize(FormId::frmMessageTxt);
   Forms().OnShow(FormId::frmMessageTxt, FillMessageBoxes);
 }
 
