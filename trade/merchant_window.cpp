@@ -77,6 +77,7 @@ void MerchantNpcClicked() {
     w.AmountEnabled = false;
   } else {
     w.Labels[1] = "Valor : " + std::to_string(BuyPrice(entry.Value, BoxAmount()));
+    w.AmountEnabled = true;  // a premium item's lock is its own, not the window's
   }
   ShowRange(entry);
 }
@@ -89,6 +90,7 @@ void MerchantUserClicked() {
   w.NpcControl.DeselectItem();
   w.Labels[0] = UserItem(slot).Name;
   w.Labels[1] = "Precio : " + std::to_string(SellPrice(UserItem(slot).Value, BoxAmount()));
+  w.AmountEnabled = true;
   ShowRange(UserItem(slot));
 }
 

@@ -121,12 +121,16 @@ TEST_F(MerchantWindowTest, AnAmountChangeShowsTheTotalOfTheLastClickedGrid) {
   EXPECT_EQ(MerchantWindow().Labels[0], "Precio : 8");
 }
 
-TEST_F(MerchantWindowTest, APremiumItemDisablesTheAmountUntilTheWindowCloses) {
+TEST_F(MerchantWindowTest, APremiumItemDisablesTheAmountUntilAnOrdinaryItemIsSelected) {
   ClickNpc(3);
   EXPECT_EQ(MerchantWindow().Labels[1], "KvP : 15");
   EXPECT_FALSE(MerchantWindow().AmountEnabled);
   ClickNpc(1);
-  EXPECT_FALSE(MerchantWindow().AmountEnabled) << "later items leave it disabled";
+  EXPECT_TRUE(MerchantWindow().AmountEnabled) << "an ordinary item of the merchant";
+  ClickNpc(3);
+  ClickUser(4);
+  EXPECT_TRUE(MerchantWindow().AmountEnabled) << "an item of the player's own";
+  ClickNpc(3);
   Forms().Unload(FormId::frmComerciar);
   Open();
   EXPECT_TRUE(MerchantWindow().AmountEnabled);
