@@ -69,6 +69,7 @@ void SaveClientSettings() {
   RunStep("SaveCustomMessages", SaveCustomMessages);
   RunStep("SaveKeyBindings", [] { CustomKeys().SaveCustomKeys(); });
   RunStep("SaveStartupSettings", SaveTipsSetting);
+  RunStep("SaveDisplayConfig", SaveDisplayConfig);
   settingsSaved = true;
 }
 

@@ -161,6 +161,7 @@ bool StartTileEngine() {
   const DisplayConfig& display = Settings().display.config;
   Engine().CombatEffects = display.CombatEffects;
   Engine().FramePacing = display.LimitFps;
+  Engine().AlphaBlending = Settings().alphaBlending;
   return true;
 }
 

@@ -42,6 +42,7 @@ void LoadWalkClickSettings() {
   const std::filesystem::path ini = ResolvePath(kConfigIniFile);
   Settings().walkClick.NoWalkWhileTalking = ReadIniValue(ini, "CONFIG", "NOTWALK") == "1";
   Settings().walkClick.RightClickShowsProfile = ReadIniValue(ini, "CONFIG", "CLICDERECHO") == "1";
+  Settings().alphaBlending = ReadIniValue(ini, "CONFIG", kAlphaBlendingKey) == "1";
 }
 
 bool LoadStartupSettings() {
@@ -70,6 +71,8 @@ void LoadClientOptions() {
   Settings().graphicsIndexFile = "Graficos.ind";
   options.HideNews = !options.HideNews;
 }
+
+bool SaveDisplayConfig() { return OverwriteFileStart(kDisplayConfigFile, EncodeDisplayFile(Settings().display)); }
 
 bool SaveStartupSettings() {
   return OverwriteFileStart(kStartupSettingsFile, EncodeStartupFile(Settings().startup));

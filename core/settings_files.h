@@ -14,6 +14,8 @@ inline constexpr const char* kStartupSettingsFile = "\\init\\Inicio.con";
 inline constexpr const char* kDisplayConfigFile = "\\Init\\Config.con";
 inline constexpr const char* kClientOptionsFile = "\\init\\mo.dat";
 inline constexpr const char* kConfigIniFile = "\\INIT\\ConfigKV.DAT";
+// The options window's translucency switch, kept beside the walk and click switches.
+inline constexpr const char* kAlphaBlendingKey = "ALPHABLENDING";
 
 struct WalkClickSettings {
   bool NoWalkWhileTalking = false;      // "NOTWALK" of section "CONFIG"
@@ -27,13 +29,14 @@ struct SettingsState {
   // chat renderer starts active when GuildConsoleOff is false, with GuildConsoleLines lines.
   ClientOptions options;
   WalkClickSettings walkClick;
+  bool alphaBlending = false;  // kAlphaBlendingKey of section "CONFIG"
   std::string graphicsIndexFile;  // named by LoadClientOptions
 };
 
 SettingsState& Settings();
 
-// Reads the two switches from kConfigIniFile; a missing file or key means off, and only
-// exactly "1" means on.
+// Reads the walk and click switches and the translucency switch from kConfigIniFile; a
+// missing file or key means off, and only exactly "1" means on.
 void LoadWalkClickSettings();
 
 // Each loads only when its file exists as a regular file; otherwise the record stays as
@@ -58,5 +61,7 @@ struct LiveOptionValues {
 // longer existing file keeps its further bytes. False when nothing could be written.
 bool SaveStartupSettings();
 bool SaveClientOptions(const LiveOptionValues& live);
+// The display switches the options window changes (damage numbers, frame pacing).
+bool SaveDisplayConfig();
 
 }  // namespace kal

@@ -1,7 +1,7 @@
 #pragma once
 // The binary settings records and their exact byte layouts:
 //   "\init\Inicio.con"  FileBanner + StartupSettings
-//   "\Init\Config.con"  FileBanner + DisplayConfig (267 bytes; read, never written)
+//   "\Init\Config.con"  FileBanner + DisplayConfig (267 bytes; written back at shutdown)
 //   "\init\mo.dat"      ClientOptions (38 bytes)
 // Fields keep the names they have in the files. Decoding never fails: missing bytes read
 // as zeros (a missing text as empty), so a short or damaged file still gives a record.

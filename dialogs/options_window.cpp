@@ -131,7 +131,8 @@ void OptionsToggleGuildConsole() {
 void OptionsToggleAlphaBlending() {
   OptionsWindowState& w = OptionsWindow();
   w.AlphaBlending = !w.AlphaBlending;
-  Engine().AlphaBlending = w.AlphaBlending;
+  Engine().AlphaBlending = Settings().alphaBlending = w.AlphaBlending;
+  WriteConfigSwitch(kAlphaBlendingKey, w.AlphaBlending);
 }
 
 void OptionsToggleLimitFps() {

@@ -120,6 +120,16 @@ TEST_F(SettingsFilesTest, MissingFilesGiveDefaultsAndShutdownCreatesThem) {
 
   ASSERT_TRUE(SaveStartupSettings());
   EXPECT_EQ(home.Read("init/Inicio.con"), std::string(263 + 7, '\0') + std::string(12, '\0') + std::string(6, '\0'));
+
+  // The options window's display switches are there at the next start.
+  Settings().display.config.CombatEffects = true;
+  Settings().display.config.LimitFps = true;
+  ASSERT_TRUE(SaveDisplayConfig());
+  EXPECT_EQ(home.Read("init/Config.con").size(), DisplayConfig::kFileSize);
+  Settings().display = DisplayFile{};
+  ASSERT_TRUE(LoadDisplayConfig());
+  EXPECT_TRUE(Settings().display.config.CombatEffects);
+  EXPECT_TRUE(Settings().display.config.LimitFps);
 }
 
 TEST_F(SettingsFilesTest, SavingKeepsBannerAndTrailingBytes) {

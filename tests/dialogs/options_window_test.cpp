@@ -146,12 +146,17 @@ TEST_F(OptionsWindowTest, GeneralSwitchesGoBothWays) {
   }
 }
 
-TEST_F(OptionsWindowTest, TheTwoConfigSwitchesAreWrittenAtOnceAndSurviveARestart) {
+TEST_F(OptionsWindowTest, TheConfigSwitchesAreWrittenAtOnceAndSurviveARestart) {
   OptionsWindowLoaded();
   OptionsToggleNoWalk();
   OptionsToggleRightClickProfile();
+  OptionsToggleAlphaBlending();
   EXPECT_EQ(ConfigValue("NOTWALK"), "1");
   EXPECT_EQ(ConfigValue("CLICDERECHO"), "1");
+  EXPECT_EQ(ConfigValue("ALPHABLENDING"), "1");
+  Settings().alphaBlending = false;
+  LoadWalkClickSettings();  // as the next start does
+  EXPECT_TRUE(Settings().alphaBlending);
   OptionsToggleNoWalk();
   EXPECT_EQ(ConfigValue("NOTWALK"), "0");
   Settings().walkClick = WalkClickSettings{};

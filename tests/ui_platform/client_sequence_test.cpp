@@ -392,7 +392,7 @@ TEST_F(ClientTest, ShutdownReleasesInOrderAndSavesTheSettings) {
   ReleaseClient();
   EXPECT_EQ(trace_, (std::vector<std::string>{"ClearLoggedIn", "StopEngine", "SaveClientOptions",
                                               "SaveCustomMessages", "SaveKeyBindings", "SaveStartupSettings",
-                                              "ReleaseSurfaceCache", "ReleaseOverheadDialogs", "ReleaseGuildDialogs",
+                                              "SaveDisplayConfig", "ReleaseSurfaceCache", "ReleaseOverheadDialogs", "ReleaseGuildDialogs",
                                               "ReleaseAudio", "ReleaseActionTimers", "ReleaseIncomingQueue",
                                               "ReleaseOutgoingQueue", "UnloadAllForms"}));
   EXPECT_TRUE(Forms().LoadedForms().empty());
