@@ -12,6 +12,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/forms.h"
@@ -186,8 +187,19 @@ class RealClientTest : public ::testing::Test {
     const FormLayout layout = RegisteredFormLayout(form);
     return {(800 - layout.width) / 2, (600 - layout.height) / 2, layout.width, layout.height};
   }
-  // The screen before a window opens, for its checks.
-  Picture Screen() { return KeepScreen("before_window.png"); }
+  // The screen once the view is drawn and still (a busy machine may present the frame late),
+  // for a window's checks: taken again until two pictures in a row agree.
+  Picture Screen() {
+    Picture last = KeepScreen("screen.png");
+    for (int tries = 0; tries < 20 && !last.Empty(); ++tries) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(250));
+      Picture next = KeepScreen("screen.png");
+      const bool drawn = DarkShare(next, kMapView) < 0.5 && CommonestColourShare(next, kMapView) < 0.9;
+      if (drawn && DifferingShare(next, last, kMapView) < 0.02) return next;
+      last = std::move(next);
+    }
+    return last;
+  }
   // `form` is drawn centred over the world seen before it opened (and before the windows
   // `under` it opened).
   void ExpectWindowShown(const Picture& shown, const Picture& world, FormId form, std::vector<FormId> under = {}) {
